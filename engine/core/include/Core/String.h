@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Core/Types.h"
+
+#include <string>
+#include <string_view>
+
+using FString = std::string;
+
+// Decimal, with a leading minus sign when negative.
+FString LexToString(int32 Value);
+
+// ASCII case folding, as names and enumerator lookups compare.
+bool EqualsIgnoreCase(std::string_view A, std::string_view B);
+FString ToLowerAscii(std::string_view Text);
+
+FString Printf(const char* Format, ...) __attribute__((format(printf, 1, 2)));
