@@ -8,9 +8,9 @@ constexpr float Pi = 3.14159265358979323846f;
 constexpr float RadiansPerDegree = Pi / 180.0f;
 constexpr float DegreesPerRadian = 180.0f / Pi;
 
-// Below this the pitch is taken as +-90 degrees: yaw and roll turn about one axis there, and the
-// general formulas would divide noise by noise.
-constexpr float GimbalLockCosPitch = 1e-4f;
+// Below this the forward axis gives no usable yaw: at pitch +-90 degrees yaw and roll turn about
+// one axis.
+constexpr float GimbalLockCosPitch = 1e-6f;
 
 FVector Cross(const FVector& A, const FVector& B)
 {
@@ -98,16 +98,26 @@ FQuat::FQuat(const FRotator& Rotator)
 FRotator FQuat::Rotator() const
 {
     const FVector Forward = RotateVector({1.0f, 0.0f, 0.0f});
-    const FVector Right = RotateVector({0.0f, 1.0f, 0.0f});
     const float CosPitch = std::sqrt(Forward.X * Forward.X + Forward.Y * Forward.Y);
+    float Pitch = 0.0f;
+    float Yaw = 0.0f;
     if (CosPitch < GimbalLockCosPitch)
     {
-        // With roll 0 the right axis is the yaw turn of Y alone.
-        return {Forward.Z > 0.0f ? 90.0f : -90.0f, FRotator::NormalizeAxis(Degrees(std::atan2(-Right.X, Right.Y))), 0.0f};
+        // Straight up or down; with roll 0 the right axis is turned by the yaw alone.
+        const FVector Right = RotateVector({0.0f, 1.0f, 0.0f});
+        Pitch = Forward.Z > 0.0f ? 90.0f : -90.0f;
+        Yaw = Degrees(std::atan2(-Right.X, Right.Y));
     }
-    const FVector Up = RotateVector({0.0f, 0.0f, 1.0f});
-    return {Degrees(std::atan2(Forward.Z, CosPitch)), FRotator::NormalizeAxis(Degrees(std::atan2(Forward.Y, Forward.X))),
-            FRotator::NormalizeAxis(Degrees(std::atan2(-Right.Z, Up.Z)))};
+    else
+    {
+        Pitch = Degrees(std::atan2(Forward.Z, CosPitch));
+        Yaw = Degrees(std::atan2(Forward.Y, Forward.X));
+    }
+    // The roll is what remains once yaw and pitch are undone, so any error of the yaw near the
+    // poles is absorbed and the angles still give back this rotation.
+    const FQuat Remainder = (AxisRotation({0.0f, 0.0f, 1.0f}, Yaw) * AxisRotation({0.0f, 1.0f, 0.0f}, -Pitch)).Inverse() * *this;
+    const float Roll = -2.0f * Degrees(std::atan2(Remainder.X, Remainder.W));
+    return {Pitch, FRotator::NormalizeAxis(Yaw), FRotator::NormalizeAxis(Roll)};
 }
 
 FVector FQuat::RotateVector(const FVector& V) const
