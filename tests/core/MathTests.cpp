@@ -181,6 +181,11 @@ TEST(Transform, RelativeTransformUndoesComposition)
             const FTransform Relative = Child.GetRelativeTransform(Parent);
             EXPECT_TRUE((Relative * Parent).Equals(Child, 1e-2f));
         }
+        EXPECT_TRUE((Child * Child.Inverse()).Equals(FTransform::Identity, 1e-3f));
+        for (const FVector& Point : SamplePoints)
+        {
+            ExpectNear(Child.Inverse().TransformPosition(Child.TransformPosition(Point)), Point, 1e-3f);
+        }
     }
 }
 

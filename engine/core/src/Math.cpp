@@ -176,6 +176,11 @@ FTransform FTransform::GetRelativeTransform(const FTransform& Parent) const
                       Scale3D * SafeReciprocal(Parent.Scale3D));
 }
 
+FTransform FTransform::Inverse() const
+{
+    return Identity.GetRelativeTransform(*this);
+}
+
 bool FTransform::Equals(const FTransform& Other, float Tolerance) const
 {
     return Rotation.Equals(Other.Rotation, Tolerance) && Translation.Equals(Other.Translation, Tolerance) &&

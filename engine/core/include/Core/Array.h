@@ -58,7 +58,7 @@ private:
     int32 ArrayMax = 0;
 };
 
-static_assert(sizeof(FScriptArray) == sizeof(void*) + 2 * sizeof(int32));
+static_assert(std::is_standard_layout_v<FScriptArray> && sizeof(FScriptArray) == sizeof(void*) + 2 * sizeof(int32));
 
 // The element operations of T, for TArray<T> and for the reflection of array properties.
 template <class T>

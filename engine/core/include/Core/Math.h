@@ -139,6 +139,7 @@ struct FTransform
 
     // This transform relative to Parent, so that result * Parent == *this.
     FTransform GetRelativeTransform(const FTransform& Parent) const;
+    FTransform Inverse() const;
 
     bool Equals(const FTransform& Other, float Tolerance) const;
 };
