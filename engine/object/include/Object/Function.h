@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Object/Field.h"
+#include "Object/Property.h"
+
+class UFunction;
+
+// A call in progress: the function, the object it runs on and the caller's parameter block.
+// The entry routine takes the parameters from it one after another, in declaration order.
+struct FFrame
+{
+    FFrame(UObject* InObject, UFunction* InNode, void* InLocals)
+        : Node(InNode), Object(InObject), Locals(static_cast<uint8*>(InLocals))
+    {
+    }
+
+    // The address of the next parameter in the caller's block (the return value comes last).
+    void* StepParam();
+
+    UFunction* Node;
+    UObject* Object;
+    uint8* Locals;
+    int32 NextParam = 0;
+};
+
+// The native entry routine of a reflected function: reads the parameters from the frame and calls
+// the C++ function on the object.
+using FNativeFuncPtr = void (*)(UObject* Context, FFrame& Stack);
+
+// A reflected function: its parameter records are its properties, in declaration order, the return
+// value last under the name "ReturnValue". Its outer is its class.
+class UFunction : public UStruct
+{
+public:
+    using UStruct::UStruct;
+
+    static UClass* StaticClass();
+
+    EFunctionFlags FunctionFlags = FUNC_None;
+    // Parameters and return value.
+    int32 NumParms = 0;
+    // Size of the parameter block, parameters at their natural alignment in declaration order.
+    int32 ParmsSize = 0;
+    // Offset of the return value in the block, INDEX_NONE without one.
+    int32 ReturnValueOffset = INDEX_NONE;
+
+    bool HasAnyFunctionFlags(EFunctionFlags Flags) const { return (FunctionFlags & Flags) != FUNC_None; }
+    bool HasAllFunctionFlags(EFunctionFlags Flags) const { return (FunctionFlags & Flags) == Flags; }
+
+    UClass* GetOwnerClass() const;
+    UProperty* GetReturnProperty() const;
+    UProperty* GetParam(int32 Index) const { return GetProperties()[Index]; }
+    UProperty* FindParam(FName Name) const;
+
+    FNativeFuncPtr GetNativeFunc() const { return Func; }
+    void SetNativeFunc(FNativeFuncPtr InFunc) { Func = InFunc; }
+
+    // Places the parameters in declaration order at their natural alignment and sets NumParms,
+    // ParmsSize and ReturnValueOffset.
+    void LayOutParameters();
+
+    void Invoke(UObject* Object, FFrame& Stack) const { Func(Object, Stack); }
+
+private:
+    FNativeFuncPtr Func = nullptr;
+};
+
+inline void* FFrame::StepParam()
+{
+    BOOK_CHECK(NextParam < Node->NumParms);
+    return Locals + Node->GetParam(NextParam++)->GetOffset();
+}
