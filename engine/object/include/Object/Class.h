@@ -148,6 +148,8 @@ struct FClassLayout
     int32 Size;
     int32 Alignment;
     UClass::FClassConstructor Constructor;
+    // UClass itself: its class object is its own class.
+    bool bClassOfClasses;
 };
 
 template <class T>
@@ -165,13 +167,13 @@ constexpr FClassLayout ClassLayoutOf()
     static_assert(std::is_base_of_v<UObject, T>);
     if constexpr (std::is_abstract_v<T>)
     {
-        return {static_cast<int32>(sizeof(T)), static_cast<int32>(alignof(T)), nullptr};
+        return {static_cast<int32>(sizeof(T)), static_cast<int32>(alignof(T)), nullptr, false};
     }
     else
     {
         static_assert(std::is_constructible_v<T, const FObjectInitializer&>,
                       "a reflected class is constructed from a const FObjectInitializer&");
-        return {static_cast<int32>(sizeof(T)), static_cast<int32>(alignof(T)), &ConstructInPlace<T>};
+        return {static_cast<int32>(sizeof(T)), static_cast<int32>(alignof(T)), &ConstructInPlace<T>, std::is_same_v<T, UClass>};
     }
 }
 

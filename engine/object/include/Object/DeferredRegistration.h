@@ -7,6 +7,7 @@
 
 class UClass;
 class UEnum;
+class UObject;
 
 // Dynamic types are registered during static initialisation and built only when first requested by
 // path (FindObjectByPath, StaticLoadObject) or through their getters. Registration stores the records
@@ -52,5 +53,5 @@ namespace ObjectPrivate
 {
 // Builds the dynamic type registered under ObjectPath (a class, its default object "Default__Name",
 // or an enumeration); null when nothing is registered there.
-class UObject* BuildDeferredObject(std::string_view ObjectPath);
+UObject* BuildDeferredObject(std::string_view ObjectPath);
 } // namespace ObjectPrivate

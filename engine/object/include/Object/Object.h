@@ -86,6 +86,7 @@ public:
 
 private:
     friend class FObjectRegistry;
+    friend class FGarbageCollector;
 
     UClass* ClassPrivate = nullptr;
     UObject* OuterPrivate = nullptr;

@@ -229,6 +229,8 @@ public:
     static UClass* StaticClass();
 
     UProperty* Inner = nullptr;
+    // How the storage handles elements of Inner's C++ type.
+    const FScriptArrayElementOps* ElementOps = nullptr;
 
     static int32 Num(const void* Value) { return static_cast<const FScriptArray*>(Value)->Num(); }
     void* GetElementPtr(void* Value, int32 Index) const;

@@ -131,6 +131,7 @@ UProperty* NewPropertyFor(UObject* Outer, FName Name, int32 Offset, EPropertyFla
     {
         UArrayProperty* ArrayProperty = NewTypedProperty<UArrayProperty>(Outer, Name);
         ArrayProperty->Inner = NewPropertyFor<typename TIsArray<V>::Element>(ArrayProperty, Name, 0, CPF_None);
+        ArrayProperty->ElementOps = &V::Ops();
         Property = ArrayProperty;
     }
     else

@@ -1,0 +1,91 @@
+#include "ObjectRegistry.h"
+#include "Object/CallByName.h"
+#include "Object/Class.h"
+#include "Object/ObjectLog.h"
+
+#include <cstring>
+#include <new>
+
+void UObject::ProcessEvent(UFunction* Function, void* Parms)
+{
+    if (Function == nullptr)
+    {
+        LogMessage(LogScript, ELogVerbosity::Error, Printf("ProcessEvent on %s: no function given", GetPathName().c_str()));
+        return;
+    }
+    if (IsPendingKill())
+    {
+        LogMessage(LogScript, ELogVerbosity::Error,
+                   Printf("ProcessEvent: %s is pending destruction; '%s' not called", GetPathName().c_str(),
+                          Function->GetName().c_str()));
+        return;
+    }
+    UClass* Owner = Function->GetOwnerClass();
+    if (Owner == nullptr || !IsA(Owner))
+    {
+        LogMessage(LogScript, ELogVerbosity::Error,
+                   Printf("ProcessEvent: '%s' is not a function of %s (class %s); not called", Function->GetPathName().c_str(),
+                          GetPathName().c_str(), GetClass()->GetName().c_str()));
+        return;
+    }
+    if (Parms == nullptr && Function->ParmsSize > 0)
+    {
+        FParamBlock Block(Function);
+        ProcessEvent(Function, Block.GetData());
+        return;
+    }
+    FObjectRegistry& Registry = FObjectRegistry::Get();
+    ++Registry.CallDepth;
+    FFrame Stack(this, Function, Parms);
+    Function->Invoke(this, Stack);
+    --Registry.CallDepth;
+}
+
+bool CallFunctionByName(UObject* Object, FName FunctionName, void* Parms)
+{
+    if (!IsValid(Object))
+    {
+        LogMessage(LogScript, ELogVerbosity::Error,
+                   Printf("Cannot call '%s': the object is %s", FunctionName.ToString().c_str(),
+                          Object == nullptr ? "null" : ("pending destruction (" + Object->GetPathName() + ")").c_str()));
+        return false;
+    }
+    UFunction* Function = Object->FindFunction(FunctionName);
+    if (Function == nullptr)
+    {
+        LogMessage(LogScript, ELogVerbosity::Error,
+                   Printf("Cannot call '%s' on %s: class %s has no function of that name", FunctionName.ToString().c_str(),
+                          Object->GetPathName().c_str(), Object->GetClass()->GetName().c_str()));
+        return false;
+    }
+    Object->ProcessEvent(Function, Parms);
+    return true;
+}
+
+FParamBlock::FParamBlock(UFunction* InFunction) : Function(InFunction)
+{
+    BOOK_CHECK(Function != nullptr && Function->GetMinAlignment() <= static_cast<int32>(FObjectRegistry::ObjectAlignment));
+    const std::size_t Size = static_cast<std::size_t>(Function->ParmsSize > 0 ? Function->ParmsSize : 1);
+    Data = ::operator new(Size, std::align_val_t(FObjectRegistry::ObjectAlignment));
+    std::memset(Data, 0, Size);
+    Function->InitializePropertyValues(Data);
+}
+
+FParamBlock::~FParamBlock()
+{
+    Function->DestroyPropertyValues(Data);
+    ::operator delete(Data, std::align_val_t(FObjectRegistry::ObjectAlignment));
+}
+
+void* FParamBlock::FindValue(FName ParamName)
+{
+    UProperty* Param = Function->FindParam(ParamName);
+    return Param != nullptr ? Param->ContainerPtrToValuePtr<void>(Data) : nullptr;
+}
+
+void* FParamBlock::GetChecked(FName ParamName, int32 Size)
+{
+    UProperty* Param = Function->FindParam(ParamName);
+    BOOK_CHECK(Param != nullptr && Param->GetElementSize() == Size);
+    return Param->ContainerPtrToValuePtr<void>(Data);
+}
