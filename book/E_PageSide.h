@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Core/Types.h"
+#include "Object/Enum.h"
+
+// A face of a page.
+// Enumerator names are the engine's internal names; the comments give the display texts.
+enum class E_PageSide : uint8
+{
+    NewEnumerator0 = 0, // Front
+    NewEnumerator1 = 1, // Back
+    E_MAX = 2,
+};
+
+template <>
+UEnum* StaticEnum<E_PageSide>();
