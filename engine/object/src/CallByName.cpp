@@ -6,39 +6,57 @@
 #include <cstring>
 #include <new>
 
-void UObject::ProcessEvent(UFunction* Function, void* Parms)
+namespace
+{
+// Why a call cannot run, or null when it can.
+[[gnu::noinline]] bool RefuseCall(const UObject* Object, const UFunction* Function)
 {
     if (Function == nullptr)
     {
-        LogMessage(LogScript, ELogVerbosity::Error, Printf("ProcessEvent on %s: no function given", GetPathName().c_str()));
-        return;
+        LogMessage(LogScript, ELogVerbosity::Error, Printf("ProcessEvent on %s: no function given", Object->GetPathName().c_str()));
+        return true;
     }
-    if (IsPendingKill())
+    if (Object->IsPendingKill())
     {
         LogMessage(LogScript, ELogVerbosity::Error,
-                   Printf("ProcessEvent: %s is pending destruction; '%s' not called", GetPathName().c_str(),
+                   Printf("ProcessEvent: %s is pending destruction; '%s' not called", Object->GetPathName().c_str(),
                           Function->GetName().c_str()));
-        return;
+        return true;
     }
-    UClass* Owner = Function->GetOwnerClass();
-    if (Owner == nullptr || !IsA(Owner))
+    if (!Object->IsA(Function->GetOwnerClass()))
     {
         LogMessage(LogScript, ELogVerbosity::Error,
                    Printf("ProcessEvent: '%s' is not a function of %s (class %s); not called", Function->GetPathName().c_str(),
-                          GetPathName().c_str(), GetClass()->GetName().c_str()));
+                          Object->GetPathName().c_str(), Object->GetClass()->GetName().c_str()));
+        return true;
+    }
+    return false;
+}
+
+[[gnu::noinline]] void ProcessEventWithZeroedBlock(UObject* Object, UFunction* Function)
+{
+    FParamBlock Block(Function);
+    Object->ProcessEvent(Function, Block.GetData());
+}
+} // namespace
+
+void UObject::ProcessEvent(UFunction* Function, void* Parms)
+{
+    // The common case, a valid call on an object of exactly the function's class, is decided here.
+    const bool bDirect = Function != nullptr && !IsPendingKill() && GetClass() == Function->GetOwnerClass();
+    if (!bDirect && RefuseCall(this, Function))
+    {
         return;
     }
     if (Parms == nullptr && Function->ParmsSize > 0)
     {
-        FParamBlock Block(Function);
-        ProcessEvent(Function, Block.GetData());
+        ProcessEventWithZeroedBlock(this, Function);
         return;
     }
-    FObjectRegistry& Registry = FObjectRegistry::Get();
-    ++Registry.CallDepth;
+    ++ObjectPrivate::ReflectedCallDepth;
     FFrame Stack(this, Function, Parms);
     Function->Invoke(this, Stack);
-    --Registry.CallDepth;
+    --ObjectPrivate::ReflectedCallDepth;
 }
 
 bool CallFunctionByName(UObject* Object, FName FunctionName, void* Parms)

@@ -2,11 +2,6 @@
 
 #include "Object/Class.h"
 
-UClass* UFunction::GetOwnerClass() const
-{
-    return Cast<UClass>(GetOuter());
-}
-
 UProperty* UFunction::GetReturnProperty() const
 {
     const TArray<UProperty*>& Params = GetProperties();

@@ -29,28 +29,19 @@ FGCRootProvider::~FGCRootProvider()
     Providers.erase(std::remove(Providers.begin(), Providers.end(), this), Providers.end());
 }
 
-// One mark pass over the object graph; the sweep is left to the caller.
+// One mark pass over the object graph; the sweep is left to the caller. Marks are kept by object
+// index, so clearing them and finding the unmarked touches no object.
 class FGarbageCollector
 {
 public:
-    FGarbageCollector() : Collector(*this)
-    {
-        for (UObject* Object : FObjectRegistry::Get().AllObjects())
-        {
-            Object->bReachable = false;
-        }
-    }
+    FGarbageCollector() : Collector(*this), Marks(FObjectRegistry::Get().AllObjects().size(), 0) {}
 
-    // Marks from every object for which IsRoot is true, then from the root providers.
-    template <class RootTest>
-    void Mark(RootTest IsRoot)
+    // Marks from the roots, then from the root providers.
+    void Mark(const std::vector<UObject*>& Roots)
     {
-        for (UObject* Object : FObjectRegistry::Get().AllObjects())
+        for (UObject* Root : Roots)
         {
-            if (IsRoot(Object))
-            {
-                Keep(Object);
-            }
+            Keep(Root);
         }
         for (FGCRootProvider* Provider : RootProviders())
         {
@@ -78,16 +69,21 @@ public:
         Keep(Reference);
     }
 
-    static bool IsReachable(const UObject* Object) { return Object->bReachable; }
-    static bool IsPendingKill(const UObject* Object) { return Object->bPendingKill; }
-    static bool IsRooted(const UObject* Object) { return Object->bRooted; }
+    const std::vector<uint8>& GetMarks() const { return Marks; }
+
+    static bool IsRoot(const UObject* Object, const UClass* PackageClass)
+    {
+        return !Object->bPendingKill &&
+               (Object->bRooted || Object->HasAnyFlags(RF_ClassDefaultObject) || Object->GetClass() == PackageClass);
+    }
 
 private:
     void Keep(UObject* Object)
     {
-        if (!Object->bReachable)
+        uint8& Marked = Marks[static_cast<std::size_t>(FObjectRegistry::IndexOf(Object))];
+        if (Marked == 0)
         {
-            Object->bReachable = true;
+            Marked = 1;
             Stack.push_back(Object);
         }
     }
@@ -109,6 +105,7 @@ private:
     }
 
     FReferenceCollector Collector;
+    std::vector<uint8> Marks;
     std::vector<UObject*> Stack;
 };
 
@@ -120,24 +117,31 @@ void FReferenceCollector::AddReferencedObject(UObject*& Object)
 int32 CollectGarbage()
 {
     FObjectRegistry& Registry = FObjectRegistry::Get();
-    if (Registry.CallDepth > 0)
+    if (ObjectPrivate::ReflectedCallDepth > 0)
     {
         LogMessage(LogObject, ELogVerbosity::Warning, "CollectGarbage: not run during a reflected call");
         return 0;
     }
     const UClass* PackageClass = UPackage::StaticClass();
-    FGarbageCollector Collector;
-    Collector.Mark([PackageClass](const UObject* Object) {
-        return !FGarbageCollector::IsPendingKill(Object) &&
-               (FGarbageCollector::IsRooted(Object) || Object->HasAnyFlags(RF_ClassDefaultObject) ||
-                Object->GetClass() == PackageClass);
-    });
-    std::vector<UObject*> Unreachable;
-    for (UObject* Object : Registry.AllObjects())
+    const std::vector<UObject*>& Objects = Registry.AllObjects();
+    const std::vector<uint8>& Candidates = Registry.RootCandidates();
+    std::vector<UObject*> Roots;
+    for (std::size_t Index = 0; Index < Objects.size(); ++Index)
     {
-        if (!FGarbageCollector::IsReachable(Object))
+        if (Candidates[Index] != 0 && FGarbageCollector::IsRoot(Objects[Index], PackageClass))
         {
-            Unreachable.push_back(Object);
+            Roots.push_back(Objects[Index]);
+        }
+    }
+    FGarbageCollector Collector;
+    Collector.Mark(Roots);
+    std::vector<UObject*> Unreachable;
+    const std::vector<uint8>& Marks = Collector.GetMarks();
+    for (std::size_t Index = 0; Index < Objects.size(); ++Index)
+    {
+        if (Marks[Index] == 0)
+        {
+            Unreachable.push_back(Objects[Index]);
         }
     }
     Registry.Destroy(Unreachable);
@@ -148,6 +152,7 @@ void ObjectPrivate::DestroyAllButCompiledInTypes()
 {
     FObjectRegistry& Registry = FObjectRegistry::Get();
     std::vector<UObject*> Doomed;
+    std::vector<UObject*> Kept;
     for (UObject* Object : Registry.AllObjects())
     {
         const UPackage* Package = Object->GetOutermost();
@@ -156,9 +161,13 @@ void ObjectPrivate::DestroyAllButCompiledInTypes()
             Object->MarkPendingKill();
             Doomed.push_back(Object);
         }
+        else
+        {
+            Kept.push_back(Object);
+        }
     }
     // Clears the references the kept objects and the root providers hold to the doomed ones.
     FGarbageCollector Collector;
-    Collector.Mark([](const UObject* Object) { return !FGarbageCollector::IsPendingKill(Object); });
+    Collector.Mark(Kept);
     Registry.Destroy(Doomed);
 }

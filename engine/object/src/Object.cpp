@@ -19,6 +19,12 @@ UObject::UObject(const FObjectInitializer& Initializer)
 
 UObject::~UObject() = default;
 
+void UObject::AddToRoot()
+{
+    bRooted = true;
+    FObjectRegistry::Get().NoteRootCandidate(this);
+}
+
 void UObject::AddReferencedObjects(UObject*, FReferenceCollector&)
 {
 }

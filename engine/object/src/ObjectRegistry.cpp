@@ -2,6 +2,7 @@
 
 #include "Core/Assert.h"
 #include "Object/ObjectInitializer.h"
+#include "Object/Package.h"
 
 #include <cstring>
 #include <new>
@@ -63,6 +64,9 @@ void FObjectRegistry::Register(UObject* Object)
     BOOK_CHECK(bInserted);
     Object->InternalIndex = static_cast<int32>(Objects.size());
     Objects.push_back(Object);
+    // The package class exists before the first package is made.
+    const bool bPackage = Object->ClassPrivate == ObjectPrivate::NativeClassCache<UPackage>;
+    RootCandidateFlags.push_back(bPackage || Object->HasAnyFlags(RF_ClassDefaultObject) ? 1 : 0);
     if (Object->HasAnyFlags(RF_ClassDefaultObject))
     {
         SetDefaultObject(Object->ClassPrivate, Object);
@@ -102,20 +106,23 @@ void FObjectRegistry::Destroy(const std::vector<UObject*>& Doomed)
     {
         NameMap.erase(KeyOf(Object));
         // Swap the last object into the freed slot.
+        const std::size_t Index = static_cast<std::size_t>(Object->InternalIndex);
         UObject* Last = Objects.back();
-        Objects[static_cast<std::size_t>(Object->InternalIndex)] = Last;
+        Objects[Index] = Last;
+        RootCandidateFlags[Index] = RootCandidateFlags.back();
         Last->InternalIndex = Object->InternalIndex;
         Objects.pop_back();
+        RootCandidateFlags.pop_back();
         if (Object->HasAnyFlags(RF_ClassDefaultObject) && PeekDefaultObject(Object->ClassPrivate) == Object)
         {
             SetDefaultObject(Object->ClassPrivate, nullptr);
         }
     }
-    for (UObject* Object : Doomed)
+    if (!NameCounters.empty())
     {
-        if (const auto* AsClass = dynamic_cast<const UClass*>(Object))
+        for (UObject* Object : Doomed)
         {
-            NameCounters.erase(AsClass);
+            NameCounters.erase(Object);
         }
     }
     for (UObject* Object : Doomed)

@@ -8,6 +8,12 @@
 #include <unordered_map>
 #include <vector>
 
+namespace ObjectPrivate
+{
+// Reflected calls in progress; garbage collection runs only when there are none.
+inline int32 ReflectedCallDepth = 0;
+} // namespace ObjectPrivate
+
 // The owner of every object: allocation, names inside outers, the per-class name counters and
 // destruction. One instance for the program (never destroyed, so nothing depends on the order in
 // which statics go away at exit).
@@ -37,13 +43,15 @@ public:
     void Destroy(const std::vector<UObject*>& Doomed);
 
     const std::vector<UObject*>& AllObjects() const { return Objects; }
+    // Objects that may be garbage collection roots (rooted once, default objects, packages), by
+    // index: the collector looks at these without touching every object.
+    const std::vector<uint8>& RootCandidates() const { return RootCandidateFlags; }
+    void NoteRootCandidate(const UObject* Object) { RootCandidateFlags[static_cast<std::size_t>(Object->InternalIndex)] = 1; }
+    static int32 IndexOf(const UObject* Object) { return Object->InternalIndex; }
     void ResetNameCounters() { NameCounters.clear(); }
 
     static void SetDefaultObject(UClass* Class, UObject* DefaultObject) { Class->ClassDefaultObject = DefaultObject; }
     static UObject* PeekDefaultObject(const UClass* Class) { return Class->ClassDefaultObject; }
-
-    // Reflected calls in progress; garbage collection waits for none.
-    int32 CallDepth = 0;
 
 private:
     FObjectRegistry() = default;
@@ -65,6 +73,8 @@ private:
     static FKey KeyOf(const UObject* Object) { return {Object->OuterPrivate, Object->NamePrivate.GetComparisonIndex()}; }
 
     std::vector<UObject*> Objects;
+    std::vector<uint8> RootCandidateFlags;
     std::unordered_map<FKey, UObject*, FKeyHash> NameMap;
-    std::unordered_map<const UClass*, int32> NameCounters;
+    // By class object; an entry goes with its class.
+    std::unordered_map<const UObject*, int32> NameCounters;
 };

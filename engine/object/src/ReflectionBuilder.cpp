@@ -47,6 +47,7 @@ UFunction* ReflectionPrivate::BeginFunction(UClass* Class, const char* Name, EFu
     BOOK_CHECK(static_cast<std::size_t>(NumNames) == NumParams);
     UFunction* Function = static_cast<UFunction*>(StaticConstructObject(UFunction::StaticClass(), Class, FName(Name), RF_Public | RF_Transient));
     BOOK_CHECK(Function != nullptr);
+    Function->SetOwnerClass(Class);
     Function->FunctionFlags = Flags;
     Function->SetNativeFunc(Entry);
     Class->AddFunction(Function);
@@ -54,7 +55,7 @@ UFunction* ReflectionPrivate::BeginFunction(UClass* Class, const char* Name, EFu
     return Function;
 }
 
-void ReflectionPrivate::FinishFunction(UFunction* Function, int32 ExpectedParmsSize)
+void ReflectionPrivate::FinishFunction(UFunction* Function, const int32* ExpectedOffsets, int32 ExpectedParmsSize)
 {
     std::vector<int32> SetterOffsets;
     for (UProperty* Param : Function->GetProperties())
@@ -62,11 +63,13 @@ void ReflectionPrivate::FinishFunction(UFunction* Function, int32 ExpectedParmsS
         SetterOffsets.push_back(Param->GetOffset());
     }
     Function->LayOutParameters();
-    // The entry routine's view of the block (from the C++ signature) and the records' view agree.
+    // The entry routine reads the block as the C++ signature lays it out; the records must agree,
+    // and so must the places the bool setters write.
     BOOK_CHECK(Function->ParmsSize == ExpectedParmsSize);
     int32 Index = 0;
     for (UProperty* Param : Function->GetProperties())
     {
+        BOOK_CHECK(Param->GetOffset() == ExpectedOffsets[Index]);
         BOOK_CHECK(!Param->IsA<UBoolProperty>() || SetterOffsets[static_cast<std::size_t>(Index)] == Param->GetOffset());
         ++Index;
     }

@@ -47,7 +47,9 @@ public:
     bool HasAnyFunctionFlags(EFunctionFlags Flags) const { return (FunctionFlags & Flags) != FUNC_None; }
     bool HasAllFunctionFlags(EFunctionFlags Flags) const { return (FunctionFlags & Flags) == Flags; }
 
-    UClass* GetOwnerClass() const;
+    // The class the function was recorded on (its outer).
+    UClass* GetOwnerClass() const { return OwnerClass; }
+    void SetOwnerClass(UClass* Class) { OwnerClass = Class; }
     UProperty* GetReturnProperty() const;
     UProperty* GetParam(int32 Index) const { return GetProperties()[Index]; }
     UProperty* FindParam(FName Name) const;
@@ -63,6 +65,7 @@ public:
 
 private:
     FNativeFuncPtr Func = nullptr;
+    UClass* OwnerClass = nullptr;
 };
 
 inline void* FFrame::StepParam()

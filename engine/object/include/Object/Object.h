@@ -52,7 +52,7 @@ public:
     bool IsTemplate() const;
 
     // A rooted object and everything it references survive garbage collection.
-    void AddToRoot() { bRooted = true; }
+    void AddToRoot();
     void RemoveFromRoot() { bRooted = false; }
     bool IsRooted() const { return bRooted; }
 
@@ -95,7 +95,6 @@ private:
     int32 InternalIndex = -1;
     bool bRooted = false;
     bool bPendingKill = false;
-    bool bReachable = false;
 };
 
 // Set and not pending destruction.

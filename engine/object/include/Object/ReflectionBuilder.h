@@ -153,10 +153,12 @@ void WriteReturnValue(void* Slot, R&& Result)
     }
 }
 
-template <class>
-void* StepFor(FFrame& Stack)
+// The parameter's place in the caller's block, from the layout of the C++ signature (the records
+// were checked against it when the function was recorded).
+template <class Layout, std::size_t Index>
+void* ParamSlot(FFrame& Stack)
 {
-    return Stack.StepParam();
+    return Stack.Locals + Layout::Layout.Offsets[Index];
 }
 
 template <class P>
@@ -198,8 +200,14 @@ struct TFunctionTraitsBase
     template <auto Method>
     static void Invoke(UObject* Context, FFrame& Stack)
     {
+        Invoke<Method>(Context, Stack, std::index_sequence_for<A...>());
+    }
+
+    template <auto Method, std::size_t... Index>
+    static void Invoke(UObject* Context, FFrame& Stack, std::index_sequence<Index...>)
+    {
         // Braced initialisation takes the parameters from the frame in declaration order.
-        std::tuple<TParamArg<A>...> Holders{StepFor<A>(Stack)...};
+        std::tuple<TParamArg<A>...> Holders{ParamSlot<Layout, Index>(Stack)...};
         auto Call = [Context](auto&... Holder) -> R {
             if constexpr (bStatic)
             {
@@ -214,7 +222,7 @@ struct TFunctionTraitsBase
         if constexpr (bHasReturn)
         {
             R Result = std::apply(Call, Holders);
-            WriteReturnValue(Stack.StepParam(), std::move(Result));
+            WriteReturnValue(ParamSlot<Layout, NumArgs>(Stack), std::move(Result));
         }
         else
         {
@@ -260,7 +268,7 @@ void SetParamBool(void* Block)
 void RecordBoolSetter(UProperty* Property, UBoolProperty::FSetterFunc Setter, int32 ContainerSize);
 UFunction* BeginFunction(UClass* Class, const char* Name, EFunctionFlags Flags, FNativeFuncPtr Entry, int32 NumNames,
                          std::size_t NumParams);
-void FinishFunction(UFunction* Function, int32 ExpectedParmsSize);
+void FinishFunction(UFunction* Function, const int32* ExpectedOffsets, int32 ExpectedParmsSize);
 void AddParamFlags(UFunction* Function, const char* ParamName, EPropertyFlags Flags);
 void AddStructProperty(UStruct* Struct, UProperty* Property);
 
@@ -306,7 +314,7 @@ public:
             Class, Name, Flags | (Traits::bStatic ? FUNC_Static : FUNC_None), &ReflectionPrivate::NativeEntry<Method>,
             static_cast<int32>(ParamNames.size()), Traits::NumArgs);
         AddParameters<Traits>(Function, ParamNames.begin(), std::make_index_sequence<Traits::NumArgs>());
-        ReflectionPrivate::FinishFunction(Function, Traits::Layout::Layout.Size);
+        ReflectionPrivate::FinishFunction(Function, Traits::Layout::Layout.Offsets.data(), Traits::Layout::Layout.Size);
         LastFunction = Function;
         return *this;
     }

@@ -1,0 +1,126 @@
+// Calls by name against direct virtual calls, and finding a function by name as classes grow.
+
+#include "Object/CallByName.h"
+#include "Object/Class.h"
+#include "Object/ObjectGlobals.h"
+#include "Object/ReflectionBuilder.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace
+{
+class UBenchTarget : public UObject
+{
+public:
+    using UObject::UObject;
+    static UClass* StaticClass();
+
+    virtual int32 Combine(int32 A, float B) { return A + static_cast<int32>(B); }
+};
+
+constexpr EFunctionFlags Callable = FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
+
+UClass* UBenchTarget::StaticClass()
+{
+    return GetNativeClass<UBenchTarget>({.Package = "/Script/Bench", .Name = "BenchTarget", .SuperClass = &UObject::StaticClass,
+                                         .Reflect = [](UClass* Class) {
+        ReflectClass<UBenchTarget>(Class).Function<&UBenchTarget::Combine>("Combine", Callable, {"A", "B"});
+    }});
+}
+
+// A class with Count reflected functions (the same method under Count names).
+template <int Count>
+class UWideTarget : public UBenchTarget
+{
+public:
+    using UBenchTarget::UBenchTarget;
+    static UClass* StaticClass()
+    {
+        return GetNativeClass<UWideTarget>(
+            {.Package = "/Script/Bench", .Name = Name(), .SuperClass = &UBenchTarget::StaticClass, .Reflect = [](UClass* Class) {
+                 TClassBuilder<UWideTarget> Builder = ReflectClass<UWideTarget>(Class);
+                 for (int Index = 0; Index < Count; ++Index)
+                 {
+                     Builder.template Function<&UBenchTarget::Combine>(("Function" + std::to_string(Index)).c_str(), Callable, {"A", "B"});
+                 }
+             }});
+    }
+    static const char* Name()
+    {
+        static const std::string Text = "WideTarget" + std::to_string(Count);
+        return Text.c_str();
+    }
+};
+
+void BM_DirectVirtualCall(benchmark::State& State)
+{
+    UBenchTarget* Target = NewObject<UBenchTarget>(nullptr);
+    int32 A = 1;
+    float B = 2.0f;
+    for (auto _ : State)
+    {
+        benchmark::DoNotOptimize(Target);
+        benchmark::DoNotOptimize(A);
+        benchmark::DoNotOptimize(B);
+        benchmark::DoNotOptimize(Target->Combine(A, B));
+    }
+}
+BENCHMARK(BM_DirectVirtualCall);
+
+// The function already found, the parameter block already built: ProcessEvent and the entry routine.
+void BM_ProcessEventTwoParameters(benchmark::State& State)
+{
+    UBenchTarget* Target = NewObject<UBenchTarget>(nullptr);
+    UFunction* Function = Target->FindFunction("Combine");
+    FParamBlock Block(Function);
+    Block.Get<int32>("A") = 1;
+    Block.Get<float>("B") = 2.0f;
+    void* Parms = Block.GetData();
+    const int32& Result = Block.Get<int32>("ReturnValue");
+    for (auto _ : State)
+    {
+        benchmark::DoNotOptimize(Target);
+        Target->ProcessEvent(Function, Parms);
+        benchmark::DoNotOptimize(Result);
+    }
+}
+BENCHMARK(BM_ProcessEventTwoParameters);
+
+// Finding the function by name on every call.
+void BM_CallFunctionByNameTwoParameters(benchmark::State& State)
+{
+    UBenchTarget* Target = NewObject<UBenchTarget>(nullptr);
+    FParamBlock Block(Target->FindFunction("Combine"));
+    void* Parms = Block.GetData();
+    const FName Name("Combine");
+    for (auto _ : State)
+    {
+        benchmark::DoNotOptimize(CallFunctionByName(Target, Name, Parms));
+    }
+}
+BENCHMARK(BM_CallFunctionByNameTwoParameters);
+
+template <int Count>
+void BM_FindFunction(benchmark::State& State)
+{
+    UClass* Class = UWideTarget<Count>::StaticClass();
+    UObject* Target = NewObject<UWideTarget<Count>>(nullptr);
+    // The last function recorded, and the base class's function one class up.
+    const FName Own("Function" + std::to_string(Count - 1));
+    const FName Inherited("Combine");
+    for (auto _ : State)
+    {
+        benchmark::DoNotOptimize(Target->FindFunction(Own));
+        benchmark::DoNotOptimize(Target->FindFunction(Inherited));
+    }
+    State.counters["Functions"] = static_cast<double>(Class->GetFunctions().Num());
+}
+BENCHMARK(BM_FindFunction<8>);
+BENCHMARK(BM_FindFunction<64>);
+BENCHMARK(BM_FindFunction<512>);
+BENCHMARK(BM_FindFunction<4096>);
+} // namespace
+
+BENCHMARK_MAIN();
