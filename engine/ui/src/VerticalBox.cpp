@@ -1,0 +1,33 @@
+#include "UI/VerticalBox.h"
+
+#include "Object/ReflectionBuilder.h"
+#include "UMGClass.h"
+
+UVerticalBoxSlot* UVerticalBox::AddChildToVerticalBox(UWidget* Content)
+{
+    return static_cast<UVerticalBoxSlot*>(AddChild(Content));
+}
+
+UClass* UVerticalBox::GetSlotClass() const
+{
+    return UVerticalBoxSlot::StaticClass();
+}
+
+UClass* UVerticalBoxSlot::StaticClass()
+{
+    return GetUMGClass<UVerticalBoxSlot, UBoxPanelSlot>("VerticalBoxSlot");
+}
+
+namespace
+{
+void ReflectVerticalBox(UClass* Class)
+{
+    ReflectClass<UVerticalBox>(Class).Function<&UVerticalBox::AddChildToVerticalBox>("AddChildToVerticalBox", UMGCallable,
+                                                                                      {"Content"});
+}
+} // namespace
+
+UClass* UVerticalBox::StaticClass()
+{
+    return GetUMGClass<UVerticalBox, UPanelWidget>("VerticalBox", &ReflectVerticalBox);
+}

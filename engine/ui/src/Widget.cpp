@@ -1,0 +1,34 @@
+#include "UI/Widget.h"
+
+#include "Object/ReflectionBuilder.h"
+#include "UI/PanelSlot.h"
+#include "UI/PanelWidget.h"
+#include "UMGClass.h"
+
+UPanelWidget* UWidget::GetParent() const
+{
+    return Slot != nullptr ? Slot->Parent : nullptr;
+}
+
+void UWidget::RemoveFromParent()
+{
+    if (UPanelWidget* Parent = GetParent())
+    {
+        Parent->RemoveChild(this);
+    }
+}
+
+namespace
+{
+void ReflectWidget(UClass* Class)
+{
+    ReflectClass<UWidget>(Class)
+        .Property<&UWidget::Slot>("Slot", CPF_BlueprintVisible | CPF_InstancedReference)
+        .Function<&UWidget::RemoveFromParent>("RemoveFromParent", UMGCallable);
+}
+} // namespace
+
+UClass* UWidget::StaticClass()
+{
+    return GetUMGClass<UWidget, UVisual>("Widget", &ReflectWidget, CLASS_Abstract);
+}

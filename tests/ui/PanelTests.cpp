@@ -1,0 +1,240 @@
+#include "TestWidgets.h"
+#include "UITestFixture.h"
+
+#include "UI/Border.h"
+#include "UI/CanvasPanel.h"
+#include "UI/HorizontalBox.h"
+#include "UI/PanelSlot.h"
+#include "UI/VerticalBox.h"
+#include "UI/WidgetTree.h"
+
+namespace
+{
+// Panels built in the tree of one user widget.
+class PanelTest : public UITest
+{
+protected:
+    void SetUp() override
+    {
+        UITest::SetUp();
+        Owner = Create<UUserWidget>();
+        Tree = Owner->WidgetTree;
+    }
+
+    template <class T>
+    T* Make(const char* Name)
+    {
+        return Tree->ConstructWidget<T>(T::StaticClass(), FName(Name));
+    }
+
+    UUserWidget* Owner = nullptr;
+    UWidgetTree* Tree = nullptr;
+};
+
+TEST_F(PanelTest, EachPanelHoldsItsChildrenInSlotsOfItsOwnClass)
+{
+    struct FCase
+    {
+        UPanelWidget* Panel;
+        UClass* SlotClass;
+    };
+    const FCase Cases[] = {
+        {Make<UVerticalBox>("Vertical"), UVerticalBoxSlot::StaticClass()},
+        {Make<UHorizontalBox>("Horizontal"), UHorizontalBoxSlot::StaticClass()},
+        {Make<UCanvasPanel>("Canvas"), UCanvasPanelSlot::StaticClass()},
+        {Make<UBorder>("Border"), UBorderSlot::StaticClass()},
+    };
+    for (const FCase& Case : Cases)
+    {
+        UTextBlock* Child = Tree->ConstructWidget<UTextBlock>();
+
+        UPanelSlot* Slot = Case.Panel->AddChild(Child);
+
+        ASSERT_NE(Slot, nullptr) << Case.Panel->GetName();
+        EXPECT_EQ(Slot->GetClass(), Case.SlotClass);
+        EXPECT_EQ(Slot->GetOuter(), Case.Panel);
+        EXPECT_EQ(Slot->Parent, Case.Panel);
+        EXPECT_EQ(Slot->Content, Child);
+        EXPECT_EQ(Child->Slot, Slot);
+        EXPECT_EQ(Child->GetParent(), Case.Panel);
+        EXPECT_EQ(Case.Panel->GetChildrenCount(), 1);
+        EXPECT_EQ(Case.Panel->GetChildAt(0), Child);
+        EXPECT_EQ(Case.Panel->GetChildIndex(Child), 0);
+    }
+}
+
+TEST_F(PanelTest, ChildrenKeepTheOrderTheyWereAddedIn)
+{
+    UVerticalBox* Box = Make<UVerticalBox>("Box");
+    UTextBlock* First = Make<UTextBlock>("First");
+    UTextBlock* Second = Make<UTextBlock>("Second");
+    UTextBlock* Third = Make<UTextBlock>("Third");
+
+    EXPECT_NE(Box->AddChildToVerticalBox(First), nullptr);
+    EXPECT_NE(Box->AddChildToVerticalBox(Second), nullptr);
+    EXPECT_NE(Box->AddChildToVerticalBox(Third), nullptr);
+    Box->RemoveChild(Second);
+
+    EXPECT_EQ(Box->GetChildrenCount(), 2);
+    EXPECT_EQ(Box->GetChildAt(0), First);
+    EXPECT_EQ(Box->GetChildAt(1), Third);
+    EXPECT_EQ(Box->GetChildIndex(Second), INDEX_NONE);
+}
+
+TEST_F(PanelTest, RemoveFromParentUnlinksTheChildAndItsSlot)
+{
+    UVerticalBox* Box = Make<UVerticalBox>("Box");
+    UTestCueEntry* Entry = Create<UTestCueEntry>();
+    UPanelSlot* Slot = Box->AddChild(Entry);
+
+    Entry->RemoveFromParent();
+
+    EXPECT_EQ(Box->GetChildrenCount(), 0);
+    EXPECT_EQ(Entry->Slot, nullptr);
+    EXPECT_EQ(Entry->GetParent(), nullptr);
+    EXPECT_EQ(Slot->Parent, nullptr);
+    EXPECT_EQ(Slot->Content, nullptr);
+}
+
+TEST_F(PanelTest, AddingAChildTakesItOutOfItsPreviousPlace)
+{
+    UVerticalBox* From = Make<UVerticalBox>("From");
+    UHorizontalBox* To = Make<UHorizontalBox>("To");
+    UTestCueEntry* Entry = Create<UTestCueEntry>();
+    From->AddChild(Entry);
+
+    To->AddChild(Entry);
+    EXPECT_EQ(From->GetChildrenCount(), 0);
+    EXPECT_EQ(Entry->GetParent(), To);
+
+    To->RemoveChild(Entry);
+    Entry->AddToViewport(0);
+    From->AddChild(Entry);
+    EXPECT_FALSE(Entry->IsInViewport());
+    EXPECT_EQ(Entry->GetParent(), From);
+}
+
+TEST_F(PanelTest, ClearChildrenEmptiesThePanel)
+{
+    UVerticalBox* Box = Make<UVerticalBox>("Box");
+    UTextBlock* First = Make<UTextBlock>("First");
+    UTextBlock* Second = Make<UTextBlock>("Second");
+    Box->AddChild(First);
+    Box->AddChild(Second);
+
+    Box->ClearChildren();
+
+    EXPECT_EQ(Box->GetChildrenCount(), 0);
+    EXPECT_EQ(First->GetParent(), nullptr);
+    EXPECT_EQ(Second->GetParent(), nullptr);
+}
+
+TEST_F(PanelTest, NoneAndPendingChildrenAreIgnored)
+{
+    UVerticalBox* Box = Make<UVerticalBox>("Box");
+    UTextBlock* Pending = Make<UTextBlock>("Pending");
+    Pending->MarkPendingKill();
+    FScopedLogCapture Capture;
+
+    EXPECT_EQ(Box->AddChildToVerticalBox(nullptr), nullptr);
+    EXPECT_EQ(Box->AddChild(Pending), nullptr);
+
+    EXPECT_EQ(Box->GetChildrenCount(), 0);
+    EXPECT_TRUE(Capture.Lines().IsEmpty());
+}
+
+TEST_F(PanelTest, ABorderHoldsASingleChild)
+{
+    UBorder* Border = Make<UBorder>("Border");
+    UTextBlock* First = Make<UTextBlock>("First");
+    UTextBlock* Second = Make<UTextBlock>("Second");
+    Border->AddChild(First);
+    FScopedLogCapture Capture;
+
+    EXPECT_EQ(Border->AddChild(Second), nullptr);
+
+    EXPECT_EQ(Warnings(Capture), TArray<FString>{"Border holds a single child: Second was not added"});
+    EXPECT_EQ(Border->GetChildrenCount(), 1);
+    EXPECT_EQ(Second->GetParent(), nullptr);
+}
+
+TEST_F(PanelTest, AWidgetCannotBeAddedInsideItself)
+{
+    UVerticalBox* Outer = Make<UVerticalBox>("Outer");
+    UBorder* Middle = Make<UBorder>("Middle");
+    UVerticalBox* Inner = Make<UVerticalBox>("Inner");
+    Outer->AddChild(Middle);
+    Middle->AddChild(Inner);
+    Tree->RootWidget = Outer;
+    struct FCase
+    {
+        UPanelWidget* Panel;
+        UWidget* Content;
+        const char* Warning;
+    };
+    const FCase Cases[] = {
+        {Outer, Outer, "Outer cannot be added inside itself (to Outer)"},
+        {Inner, Outer, "Outer cannot be added inside itself (to Inner)"},
+        {Inner, Middle, "Middle cannot be added inside itself (to Inner)"},
+        {Inner, Owner, "UserWidget_0 cannot be added inside itself (to Inner)"},
+    };
+    for (const FCase& Case : Cases)
+    {
+        FScopedLogCapture Capture;
+
+        EXPECT_EQ(Case.Panel->AddChild(Case.Content), nullptr) << Case.Warning;
+
+        EXPECT_EQ(Warnings(Capture), TArray<FString>{Case.Warning});
+    }
+    EXPECT_EQ(Inner->GetChildrenCount(), 0);
+    EXPECT_EQ(Middle->GetParent(), Outer);
+    EXPECT_EQ(Inner->GetParent(), Middle);
+}
+
+TEST_F(PanelTest, IndicesOutOfRangeAreLoggedAndRefused)
+{
+    UVerticalBox* Box = Make<UVerticalBox>("Box");
+    Box->AddChild(Make<UTextBlock>("Only"));
+    for (const int32 Index : {-1, 1, 100})
+    {
+        FScopedLogCapture Capture;
+        const FString Warning = Printf("Box: child index %d is out of range (1 children)", Index);
+
+        EXPECT_EQ(Box->GetChildAt(Index), nullptr);
+        EXPECT_FALSE(Box->RemoveChildAt(Index));
+
+        EXPECT_EQ(Warnings(Capture), (TArray<FString>{Warning, Warning}));
+        EXPECT_EQ(Box->GetChildrenCount(), 1);
+    }
+}
+
+TEST_F(PanelTest, RemovingAWidgetThatIsNotAChildChangesNothing)
+{
+    UVerticalBox* Box = Make<UVerticalBox>("Box");
+    UVerticalBox* Other = Make<UVerticalBox>("Other");
+    UTextBlock* Child = Make<UTextBlock>("Child");
+    Other->AddChild(Child);
+
+    EXPECT_FALSE(Box->RemoveChild(Child));
+    EXPECT_FALSE(Box->RemoveChild(nullptr));
+
+    EXPECT_EQ(Child->GetParent(), Other);
+}
+
+TEST_F(PanelTest, SlotsAndWidgetsStartWithTheirDefaultSettings)
+{
+    UCanvasPanelSlot* CanvasSlot = Cast<UCanvasPanelSlot>(Make<UCanvasPanel>("Canvas")->AddChild(Make<UBorder>("Frame")));
+    const UTextBlock* Text = Make<UTextBlock>("Text");
+    UVerticalBoxSlot* BoxSlot = Make<UVerticalBox>("Box")->AddChildToVerticalBox(Make<UTextBlock>("Other"));
+    ASSERT_NE(CanvasSlot, nullptr);
+    ASSERT_NE(BoxSlot, nullptr);
+
+    EXPECT_EQ(CanvasSlot->ZOrder, 0);
+    EXPECT_FALSE(CanvasSlot->bAutoSize);
+    EXPECT_EQ(BoxSlot->Padding, FMargin());
+    EXPECT_EQ(BoxSlot->Size.SizeRule, ESlateSizeRule::Automatic);
+    EXPECT_EQ(BoxSlot->HorizontalAlignment, HAlign_Fill);
+    EXPECT_EQ(Text->Font.Size, 24);
+    EXPECT_EQ(Text->Visibility, ESlateVisibility::Visible);
+}
+} // namespace
