@@ -3,7 +3,8 @@
 #include "Object/Function.h"
 
 // Finds the function on the object's class (or a base) and runs it with the caller's parameter
-// block (null: a zeroed block is made for the call). A null or pending object, or an unknown
+// block, laid out and initialised as the function's records say (an FParamBlock, or null: a zeroed
+// block is made for the call). A null or pending object, or an unknown
 // function name, is logged (LogScript, Error) and the call refused: returns false.
 bool CallFunctionByName(UObject* Object, FName FunctionName, void* Parms);
 

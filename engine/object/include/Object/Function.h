@@ -5,8 +5,9 @@
 
 class UFunction;
 
-// A call in progress: the function, the object it runs on and the caller's parameter block.
-// The entry routine takes the parameters from it one after another, in declaration order.
+// A call in progress: the function, the object it runs on and the caller's parameter block. The
+// entry routine takes the parameters from the block in declaration order, outputs and references by
+// their address in it.
 struct FFrame
 {
     FFrame(UObject* InObject, UFunction* InNode, void* InLocals)
@@ -14,13 +15,9 @@ struct FFrame
     {
     }
 
-    // The address of the next parameter in the caller's block (the return value comes last).
-    void* StepParam();
-
     UFunction* Node;
     UObject* Object;
     uint8* Locals;
-    int32 NextParam = 0;
 };
 
 // The native entry routine of a reflected function: reads the parameters from the frame and calls
@@ -67,9 +64,3 @@ private:
     FNativeFuncPtr Func = nullptr;
     UClass* OwnerClass = nullptr;
 };
-
-inline void* FFrame::StepParam()
-{
-    BOOK_CHECK(NextParam < Node->NumParms);
-    return Locals + Node->GetParam(NextParam++)->GetOffset();
-}
