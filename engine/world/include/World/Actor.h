@@ -1,0 +1,132 @@
+#pragma once
+
+#include "Core/Array.h"
+#include "Core/Math.h"
+#include "Object/Object.h"
+#include "Object/ScriptStruct.h"
+#include "World/ActorComponent.h"
+#include "World/EngineTypes.h"
+#include "World/HitResult.h"
+
+class FObjectInstancingGraph;
+class USceneComponent;
+class UWorld;
+
+// An actor's per-frame tick settings. Nothing in this engine ticks per frame; the settings are kept
+// as the classes set them.
+struct FActorTickFunction
+{
+    bool bCanEverTick = false;
+    bool bStartWithTickEnabled = true;
+
+    friend bool operator==(const FActorTickFunction&, const FActorTickFunction&) = default;
+};
+
+template <>
+UScriptStruct* StaticStruct<FActorTickFunction>();
+
+// Something placed in a world: a tree of scene components under its root, and the components it
+// owns. Actors are spawned by their world in two steps (UWorld::SpawnActorDeferred, then
+// FinishSpawning) and live in the world until destroyed.
+//
+// Lifecycle events run through reflection, so that a class derived in content overrides them:
+// FinishSpawning calls the class's reflected "UserConstructionScript" (the construction script), and
+// begin play calls its reflected "ReceiveBeginPlay"; each only if the class has it.
+class AActor : public UObject
+{
+public:
+    explicit AActor(const FObjectInitializer& Initializer);
+
+    static UClass* StaticClass();
+    static void AddReferencedObjects(UObject* This, FReferenceCollector& Collector);
+
+    UWorld* GetWorld() const;
+    USceneComponent* GetRootComponent() const { return RootComponent; }
+    USceneComponent* K2_GetRootComponent() const { return RootComponent; }
+    void SetRootComponent(USceneComponent* NewRootComponent);
+    AActor* GetOwner() const { return Owner; }
+    void SetOwner(AActor* NewOwner) { Owner = NewOwner; }
+    // The components that belong to the actor, in the order they were made.
+    const TArray<UActorComponent*>& GetComponents() const { return OwnedComponents; }
+    template <class T>
+    T* FindComponentByClass() const;
+
+    // --- Lifecycle ---
+    // The second spawn step: the root takes Transform, the construction script runs, then begin play
+    // if the world is playing. Refused (logged) for an actor already finished.
+    void FinishSpawning(const FTransform& Transform);
+    bool HasFinishedSpawning() const { return bFinishedSpawning; }
+    bool HasActorBegunPlay() const { return bActorHasBegunPlay; }
+    // Begin play, once; the world calls it.
+    void DispatchBeginPlay();
+    // The hook a loader calls once it has loaded the actor's subobjects. Spawning loads nothing, so the
+    // world does not call it; tests call it as a load would.
+    virtual void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph);
+    // Marks the actor and its components pending destruction at once: the validity test fails from
+    // now on, the objects stay addressable until the next garbage collection frees them. The actor
+    // leaves its world and its parent; actors attached to it are detached, keeping their world
+    // transforms.
+    virtual void K2_DestroyActor();
+
+    // --- Transform (of the root component; an actor without a root stands at the origin) ---
+    FTransform GetActorTransform() const;
+    FVector GetActorLocation() const;
+    FRotator GetActorRotation() const;
+    FVector GetActorScale3D() const;
+    FVector GetActorRelativeScale3D() const;
+    FVector K2_GetActorLocation() const { return GetActorLocation(); }
+    FRotator K2_GetActorRotation() const { return GetActorRotation(); }
+    // Moves the root to a world location; false without a root.
+    bool SetActorLocation(const FVector& NewLocation);
+    // The script forms: nothing sweeps, so the hit result is reset to its default.
+    bool K2_SetActorLocation(FVector NewLocation, bool bSweep, FHitResult& SweepHitResult, bool bTeleport);
+    bool K2_SetActorLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep, FHitResult& SweepHitResult,
+                                        bool bTeleport);
+    void K2_SetActorRelativeLocation(FVector NewRelativeLocation, bool bSweep, FHitResult& SweepHitResult, bool bTeleport);
+    void SetActorRelativeScale3D(FVector NewRelativeScale);
+    void SetActorHiddenInGame(bool bNewHidden);
+    bool IsHidden() const { return bHidden; }
+    // Attaches the root component (see USceneComponent::K2_AttachToComponent); an actor without a
+    // root is refused with a logged warning.
+    void K2_AttachToComponent(USceneComponent* Parent, FName SocketName, EAttachmentRule LocationRule,
+                              EAttachmentRule RotationRule, EAttachmentRule ScaleRule, bool bWeldSimulatedBodies);
+    void K2_DetachFromActor(EDetachmentRule LocationRule, EDetachmentRule RotationRule, EDetachmentRule ScaleRule);
+
+    // Reflected settings, under the engine's names.
+    FActorTickFunction PrimaryActorTick;
+    bool bHidden = false;
+
+protected:
+    // Runs the class's "ReceiveBeginPlay", if it has one.
+    virtual void BeginPlay();
+
+private:
+    friend class UActorComponent;
+    friend class UWorld;
+
+    static void Reflect(UClass* Class);
+
+    void AddOwnedComponent(UActorComponent* Component) { OwnedComponents.Add(Component); }
+    // Calls the class's reflected event of that name, when it has one.
+    void CallEventIfPresent(FName EventName);
+    void DetachAttachedActors();
+
+    USceneComponent* RootComponent = nullptr;
+    AActor* Owner = nullptr;
+    TArray<UActorComponent*> OwnedComponents;
+    bool bFinishedSpawning = false;
+    bool bActorHasBegunPlay = false;
+};
+
+template <class T>
+T* AActor::FindComponentByClass() const
+{
+    for (UActorComponent* Component : OwnedComponents)
+    {
+        if (T* Found = Cast<T>(Component))
+        {
+            return Found;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Object/Object.h"
+#include "World/EngineTypes.h"
+
+class AActor;
+class UWorld;
+
+// A part of an actor. A component made with an actor as its outer (CreateDefaultSubobject in the
+// actor's constructor, or NewObject) belongs to that actor: the actor keeps it alive and destroys it
+// with itself.
+class UActorComponent : public UObject
+{
+public:
+    explicit UActorComponent(const FObjectInitializer& Initializer);
+
+    static UClass* StaticClass();
+
+    // The actor it belongs to: its outer, when that is an actor.
+    AActor* GetOwner() const;
+    UWorld* GetWorld() const;
+
+    // Reflected settings, under the engine's names.
+    EComponentCreationMethod CreationMethod = EComponentCreationMethod::Native;
+    bool bCanEverAffectNavigation = false;
+
+protected:
+    friend class AActor;
+    // The owner is being destroyed: the component is marked pending destruction with it.
+    virtual void OnOwnerDestroyed();
+
+private:
+    static void Reflect(UClass* Class);
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "Core/Math.h"
+#include "Core/String.h"
+#include "World/BlueprintFunctionLibrary.h"
+#include "World/TimerHandle.h"
+
+class UKismetSystemLibrary : public UBlueprintFunctionLibrary
+{
+public:
+    using UBlueprintFunctionLibrary::UBlueprintFunctionLibrary;
+    static UClass* StaticClass();
+
+    // A timer in Object's world calling Object's reflected function FunctionName (see
+    // FTimerManager::SetTimer). Every call draws one number from the C runtime generator, even with
+    // no variance: the initial delay is moved by a draw in -Variance..+Variance.
+    static FTimerHandle K2_SetTimer(UObject* Object, FString FunctionName, float Time, bool bLooping,
+                                    float InitialStartDelay = 0.0f, float InitialStartDelayVariance = 0.0f);
+    // Stops the handle's timer, if it runs, and unsets the handle.
+    static void K2_ClearAndInvalidateTimerHandle(const UObject* WorldContextObject, FTimerHandle& Handle);
+    // True while the handle is set.
+    static bool K2_IsValidTimerHandle(FTimerHandle Handle);
+
+    // Debug output: to the on-screen messages (with colour and duration) and to the log
+    // (LogBlueprintUserMessages, Log), each when asked. The shipping build discards both.
+    static void PrintString(const UObject* WorldContextObject, const FString& InString, bool bPrintToScreen,
+                            bool bPrintToLog, FLinearColor TextColor, float Duration);
+
+    // The object's name; empty for none.
+    static FString GetDisplayName(const UObject* Object);
+};

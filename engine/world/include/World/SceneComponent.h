@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Core/Array.h"
+#include "Core/Math.h"
+#include "World/ActorComponent.h"
+#include "World/HitResult.h"
+
+// A component with a transform relative to the component it is attached to (or to the world when it
+// has no parent). World transforms are computed from the chain of parents on request, so they are
+// never out of date.
+class USceneComponent : public UActorComponent
+{
+public:
+    explicit USceneComponent(const FObjectInitializer& Initializer);
+
+    static UClass* StaticClass();
+
+    // For constructors: attaches to Parent keeping the relative transform.
+    void SetupAttachment(USceneComponent* Parent, FName SocketName = NAME_None);
+    // Attaches to Parent; each rule decides its part of the new relative transform. A null or
+    // pending Parent, or one that would make a cycle, is refused with a logged warning (false). The
+    // socket name is stored; there are no sockets, so it places nothing. Welding is not simulated.
+    bool K2_AttachToComponent(USceneComponent* Parent, FName SocketName, EAttachmentRule LocationRule,
+                              EAttachmentRule RotationRule, EAttachmentRule ScaleRule, bool bWeldSimulatedBodies);
+    // Detaches from the parent, if any; the relative transform becomes the world transform, each
+    // rule deciding its part.
+    void K2_DetachFromComponent(EDetachmentRule LocationRule, EDetachmentRule RotationRule, EDetachmentRule ScaleRule,
+                                bool bCallModify);
+    USceneComponent* GetAttachParent() const { return AttachParent; }
+    FName GetAttachSocketName() const { return AttachSocketName; }
+    const TArray<USceneComponent*>& GetAttachChildren() const { return AttachChildren; }
+    // This component and every component attached below it, depth first.
+    void GetSelfAndDescendants(TArray<USceneComponent*>& OutComponents) const;
+
+    FTransform GetRelativeTransform() const;
+    void SetRelativeTransform(const FTransform& NewTransform);
+    void SetRelativeLocation(const FVector& NewLocation);
+    void SetRelativeRotation(const FRotator& NewRotation);
+    void SetRelativeScale3D(const FVector& NewScale);
+    // The script form; nothing sweeps, so the hit result is reset to its default.
+    void K2_SetRelativeLocation(FVector NewLocation, bool bSweep, FHitResult& SweepHitResult, bool bTeleport);
+
+    // Relative transform times the parent's world transform.
+    FTransform GetComponentTransform() const;
+    FVector GetComponentLocation() const;
+    FRotator GetComponentRotation() const;
+    FVector GetComponentScale() const;
+    FVector K2_GetComponentLocation() const;
+    // Sets the relative location that puts the component at NewLocation in the world.
+    void SetWorldLocation(const FVector& NewLocation);
+    void SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation);
+
+    void SetVisibility(bool bNewVisibility, bool bPropagateToChildren = false);
+    void SetHiddenInGame(bool bNewHidden, bool bPropagateToChildren = false);
+    bool IsVisible() const { return bVisible; }
+
+    // Reflected settings, under the engine's names. Writing them directly places the component at
+    // once: nothing is cached.
+    FVector RelativeLocation;
+    FRotator RelativeRotation;
+    FVector RelativeScale3D = FVector::OneVector;
+    bool bVisible = true;
+    bool bHiddenInGame = false;
+
+protected:
+    void OnOwnerDestroyed() override;
+
+private:
+    static void Reflect(UClass* Class);
+
+    bool CanAttachTo(const USceneComponent* Parent) const;
+    void LinkToParent(USceneComponent* Parent, FName SocketName);
+    void UnlinkFromParent();
+
+    USceneComponent* AttachParent = nullptr;
+    FName AttachSocketName;
+    TArray<USceneComponent*> AttachChildren;
+};

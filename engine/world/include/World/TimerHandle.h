@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Core/Types.h"
+#include "Object/ScriptStruct.h"
+
+// Names one timer. Unset by default; set by a successful SetTimer and unset only by clearing it,
+// so a handle stays set after its timer has run out (ask the timer manager whether it is active).
+struct FTimerHandle
+{
+    bool IsValid() const { return Handle != 0; }
+    void Invalidate() { Handle = 0; }
+
+    friend bool operator==(const FTimerHandle&, const FTimerHandle&) = default;
+
+private:
+    friend class FTimerManager;
+    uint64 Handle = 0;
+};
+
+template <>
+UScriptStruct* StaticStruct<FTimerHandle>();
