@@ -52,6 +52,9 @@ public:
     // logged warning (none). Every spawn succeeds whatever overlaps; CollisionHandling is not used.
     AActor* SpawnActorDeferred(UClass* Class, const FTransform& Transform, AActor* Owner = nullptr,
                                ESpawnActorCollisionHandlingMethod CollisionHandling = ESpawnActorCollisionHandlingMethod::Undefined);
+    // The second spawn step (AActor::FinishSpawning). Returns the actor; none for none or for an actor
+    // destroyed on the way (by its construction script, say).
+    static AActor* FinishSpawning(AActor* Actor, const FTransform& Transform);
     // Both spawn steps at once.
     template <class T>
     T* SpawnActor(UClass* Class = T::StaticClass(), const FTransform& Transform = FTransform::Identity);
@@ -78,8 +81,6 @@ private:
         UWorld& World;
     };
 
-    static void Reflect(UClass* Class);
-    AActor* FinishSpawningChecked(AActor* Actor, const FTransform& Transform);
 
     void TickAnimations(float DeltaSeconds);
     // Overlap events are not simulated yet: the step is kept in its place in the tick.
@@ -103,5 +104,5 @@ UWorld* GetWorldFromContextObject(const UObject* WorldContextObject);
 template <class T>
 T* UWorld::SpawnActor(UClass* Class, const FTransform& Transform)
 {
-    return Cast<T>(FinishSpawningChecked(SpawnActorDeferred(Class, Transform), Transform));
+    return Cast<T>(FinishSpawning(SpawnActorDeferred(Class, Transform), Transform));
 }

@@ -1,0 +1,43 @@
+#include "World/ActorComponent.h"
+
+#include "EngineReflection.h"
+#include "World/Actor.h"
+#include "World/World.h"
+
+using namespace EngineReflection;
+
+UActorComponent::UActorComponent(const FObjectInitializer& Initializer) : UObject(Initializer)
+{
+    if (AActor* Owner = GetOwner())
+    {
+        Owner->AddOwnedComponent(this);
+    }
+}
+
+AActor* UActorComponent::GetOwner() const
+{
+    return Cast<AActor>(GetOuter());
+}
+
+UWorld* UActorComponent::GetWorld() const
+{
+    return GetWorldFromContextObject(this);
+}
+
+void UActorComponent::OnOwnerDestroyed()
+{
+    MarkPendingKill();
+}
+
+UClass* UActorComponent::StaticClass()
+{
+    return EngineClass<UActorComponent, UObject>("ActorComponent", &Reflect, CLASS_Abstract);
+}
+
+void UActorComponent::Reflect(UClass* Class)
+{
+    ReflectClass<UActorComponent>(Class)
+        .Property<&UActorComponent::bCanEverAffectNavigation>("bCanEverAffectNavigation", Setting)
+        .Property<&UActorComponent::CreationMethod>("CreationMethod", Setting)
+        .Function<&UActorComponent::GetOwner>("GetOwner", Pure);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+// What the world layer's reflection records share: the engine's packages, the flag patterns and the
+// way an engine class or enumeration is made known.
+
+#include "Object/Class.h"
+#include "Object/Enum.h"
+#include "Object/ObjectGlobals.h"
+#include "Object/Package.h"
+#include "Object/ReflectionBuilder.h"
+
+namespace EngineReflection
+{
+inline constexpr const char* EnginePackage = "/Script/Engine";
+
+// A setting scripts and editors read and write.
+inline constexpr EPropertyFlags Setting = CPF_Edit | CPF_BlueprintVisible;
+// State scripts read; the engine keeps it consistent.
+inline constexpr EPropertyFlags State = CPF_BlueprintVisible;
+
+inline constexpr EFunctionFlags Callable = FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
+inline constexpr EFunctionFlags CallableWithOutputs = Callable | FUNC_HasOutParms;
+inline constexpr EFunctionFlags Pure = Callable | FUNC_BlueprintPure;
+
+inline UObject* CompiledInPackage(const char* PackagePath)
+{
+    UPackage* Package = CreatePackage(PackagePath);
+    Package->SetHoldsCompiledInTypes();
+    return Package;
+}
+
+inline UObject* EngineEnumPackage()
+{
+    return CompiledInPackage(EnginePackage);
+}
+
+// The class object of an engine class compiled into the program.
+template <class T, class Super>
+UClass* EngineClass(const char* Name, void (*Reflect)(UClass*) = nullptr, EClassFlags Flags = CLASS_None,
+                    const char* Package = EnginePackage, UClass::FAddReferencedObjects Hook = nullptr)
+{
+    return GetNativeClass<T>({.Package = Package,
+                              .Name = Name,
+                              .SuperClass = &Super::StaticClass,
+                              .CreationFlags = CLASS_Native | CLASS_Intrinsic | Flags,
+                              .AddReferencedObjects = Hook,
+                              .Reflect = Reflect});
+}
+
+// An engine enumeration; Form says how its names are written ("E::Name" for the enum class and the
+// namespaced forms).
+template <class E, std::size_t N>
+UEnum* EngineEnum(const char* Name, UEnum::ECppForm Form, const FEnumeratorParam (&Enumerators)[N])
+{
+    return GetNativeEnum<E>({.OuterFunc = &EngineEnumPackage,
+                             .Name = Name,
+                             .ObjectFlags = RF_Public,
+                             .CppForm = Form,
+                             .Enumerators = Enumerators,
+                             .NumEnumerators = static_cast<int32>(N)});
+}
+
+// An engine structure of "/Script/Engine".
+template <class T>
+UScriptStruct* EngineStruct(const char* Name, void (*Reflect)(UScriptStruct*) = nullptr)
+{
+    return GetNativeStruct<T>({.Package = EnginePackage, .Name = Name, .Reflect = Reflect});
+}
+} // namespace EngineReflection

@@ -1,0 +1,228 @@
+#include "World/World.h"
+
+#include "CollectedReferences.h"
+#include "EngineReflection.h"
+#include "World/Actor.h"
+#include "World/Character.h"
+#include "World/SceneComponent.h"
+#include "World/SkeletalMeshComponent.h"
+#include "World/WorldLog.h"
+
+#include <cmath>
+
+using namespace EngineReflection;
+
+namespace
+{
+UWorld* CurrentWorld = nullptr;
+} // namespace
+
+UWorld::UWorld(const FObjectInitializer& Initializer) : UObject(Initializer), References(*this)
+{
+}
+
+UWorld::~UWorld()
+{
+    if (CurrentWorld == this)
+    {
+        CurrentWorld = nullptr;
+    }
+}
+
+UWorld* UWorld::CreateWorld()
+{
+    UWorld* World = NewObject<UWorld>(GetTransientPackage());
+    CurrentWorld = World;
+    World->PlayerCharacter = World->SpawnActor<ACharacter>();
+    return World;
+}
+
+UWorld* UWorld::GetCurrentWorld()
+{
+    return CurrentWorld;
+}
+
+void UWorld::DestroyWorld()
+{
+    if (IsPendingKill())
+    {
+        return;
+    }
+    // A copy: each destruction leaves the list.
+    const TArray<AActor*> Doomed = Actors;
+    for (AActor* Actor : Doomed)
+    {
+        Actor->K2_DestroyActor();
+    }
+    PlayerCharacter = nullptr;
+    MarkPendingKill();
+    if (CurrentWorld == this)
+    {
+        CurrentWorld = nullptr;
+    }
+}
+
+UWorld* GetWorldFromContextObject(const UObject* WorldContextObject)
+{
+    for (const UObject* Current = WorldContextObject; Current != nullptr; Current = Current->GetOuter())
+    {
+        if (const UWorld* World = Cast<UWorld>(Current))
+        {
+            return const_cast<UWorld*>(World);
+        }
+    }
+    return CurrentWorld;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Play and time
+
+void UWorld::BeginPlay()
+{
+    if (bBegunPlay)
+    {
+        return;
+    }
+    bBegunPlay = true;
+    // A copy: begin play may spawn (those actors begin play as they finish) or destroy actors.
+    const TArray<AActor*> Present = Actors;
+    for (AActor* Actor : Present)
+    {
+        Actor->DispatchBeginPlay();
+    }
+}
+
+void UWorld::Tick(float DeltaSeconds)
+{
+    if (!std::isfinite(DeltaSeconds) || DeltaSeconds < 0.0f)
+    {
+        LogMessage(LogEngine, ELogVerbosity::Warning,
+                   Printf("Tick: a delta of %g seconds is refused; the clock stays at %g", static_cast<double>(DeltaSeconds),
+                          TimeSeconds));
+        return;
+    }
+    if (bTicking || IsPendingKill())
+    {
+        LogMessage(LogEngine, ELogVerbosity::Warning,
+                   Printf("Tick: %s is %s; not ticked", GetName().c_str(), bTicking ? "ticking already" : "destroyed"));
+        return;
+    }
+    bTicking = true;
+    TimeSeconds += static_cast<double>(DeltaSeconds);
+    TimerManager.Tick(TimeSeconds);
+    TickAnimations(DeltaSeconds);
+    UpdateOverlaps();
+    bTicking = false;
+}
+
+void UWorld::TickAnimations(float DeltaSeconds)
+{
+    for (int32 Index = 0; Index < PlayingAnimations.Num();)
+    {
+        USkeletalMeshComponent* Component = PlayingAnimations[Index];
+        if (IsValid(Component) && Component->TickAnimation(DeltaSeconds))
+        {
+            ++Index;
+        }
+        else
+        {
+            PlayingAnimations.RemoveAt(Index);
+        }
+    }
+}
+
+void UWorld::UpdateOverlaps()
+{
+}
+
+void UWorld::AddPlayingAnimation(USkeletalMeshComponent* Component)
+{
+    if (!PlayingAnimations.Contains(Component))
+    {
+        PlayingAnimations.Add(Component);
+    }
+}
+
+void UWorld::RemovePlayingAnimation(USkeletalMeshComponent* Component)
+{
+    const int32 Index = PlayingAnimations.Find(Component);
+    if (Index != INDEX_NONE)
+    {
+        PlayingAnimations.RemoveAt(Index);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Actors
+
+AActor* UWorld::SpawnActorDeferred(UClass* Class, const FTransform& Transform, AActor* Owner, ESpawnActorCollisionHandlingMethod)
+{
+    if (IsPendingKill())
+    {
+        LogMessage(LogEngine, ELogVerbosity::Warning, Printf("SpawnActor: %s is destroyed; nothing spawned", GetName().c_str()));
+        return nullptr;
+    }
+    if (Class == nullptr || !Class->IsChildOf(AActor::StaticClass()))
+    {
+        LogMessage(LogEngine, ELogVerbosity::Warning,
+                   Printf("SpawnActor: %s is not an actor class; nothing spawned",
+                          Class == nullptr ? "none" : Class->GetPathName().c_str()));
+        return nullptr;
+    }
+    AActor* Actor = NewObject<AActor>(this, Class);
+    if (Actor == nullptr)
+    {
+        return nullptr;
+    }
+    Actor->SetOwner(Owner);
+    if (USceneComponent* Root = Actor->GetRootComponent())
+    {
+        Root->SetRelativeTransform(Transform);
+    }
+    Actors.Add(Actor);
+    return Actor;
+}
+
+AActor* UWorld::FinishSpawning(AActor* Actor, const FTransform& Transform)
+{
+    if (!IsValid(Actor))
+    {
+        return nullptr;
+    }
+    Actor->FinishSpawning(Transform);
+    return IsValid(Actor) ? Actor : nullptr;
+}
+
+ACharacter* UWorld::GetPlayerCharacter() const
+{
+    return IsValid(PlayerCharacter) ? PlayerCharacter : nullptr;
+}
+
+void UWorld::RemoveActor(AActor* Actor)
+{
+    const int32 Index = Actors.Find(Actor);
+    if (Index != INDEX_NONE)
+    {
+        Actors.RemoveAt(Index);
+    }
+}
+
+void UWorld::FWorldReferences::AddReferencedObjects(FReferenceCollector& Collector)
+{
+    // A destroyed world keeps nothing alive, itself included.
+    if (World.IsPendingKill())
+    {
+        return;
+    }
+    UObject* Self = &World;
+    Collector.AddReferencedObject(Self);
+    ReportAndDropCleared(Collector, World.Actors);
+    Collector.AddReferencedObject(World.PlayerCharacter);
+    ReportAndDropCleared(Collector, World.PlayingAnimations);
+    World.TimerManager.AddReferencedObjects(Collector);
+}
+
+UClass* UWorld::StaticClass()
+{
+    return EngineClass<UWorld, UObject>("World");
+}

@@ -1,0 +1,315 @@
+// The timer rules, counted on the simulated clock.
+
+#include "WorldFixture.h"
+#include "WorldTestActors.h"
+
+#include "Core/Logging.h"
+#include "Core/Math.h"
+#include "World/KismetSystemLibrary.h"
+
+namespace
+{
+class FTimerTest : public FWorldTest
+{
+protected:
+    void SetUp() override
+    {
+        FWorldTest::SetUp();
+        World->BeginPlay();
+        Probe = World->SpawnActor<ATimerProbe>();
+    }
+
+    FTimerHandle Set(const char* Function, float Period, bool bLoop = true, float InitialDelay = 0.0f)
+    {
+        return UKismetSystemLibrary::K2_SetTimer(Probe, Function, Period, bLoop, InitialDelay, 0.0f);
+    }
+
+    ATimerProbe* Probe = nullptr;
+};
+} // namespace
+
+TEST_F(FTimerTest, FirstCallComesAfterPeriodPlusInitialDelayThenOneEachPeriod)
+{
+    struct FCase
+    {
+        float Period;
+        float InitialDelay;
+        float Tick;
+        // Ticks before the first call, then calls in the following ticks.
+        int32 TicksBeforeFirstCall;
+    };
+    const FCase Cases[] = {
+        {0.01f, 0.01f, 0.01f, 1},  // the queue timers: first call at 0.02 s
+        {0.01f, 0.0f, 0.01f, 0},   // first call at 0.01 s
+        // Five ticks of 0.01 s add up to 0.049999998 s in single precision, just short of 0.05 s.
+        {0.05f, 0.0f, 0.01f, 5},
+        {0.05f, 0.0f, 0.05f, 0},   // first call at 0.05 s
+        {0.1f, 0.0f, 0.1f, 0},     // first call at 0.1 s
+        {0.1f, 0.2f, 0.1f, 2},     // first call at 0.3 s
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(testing::Message() << "period " << Case.Period << " delay " << Case.InitialDelay);
+        Probe->Log.clear();
+        Probe->CallTimes.clear();
+        FTimerHandle Handle = Set("TickA", Case.Period, true, Case.InitialDelay);
+        ASSERT_TRUE(Handle.IsValid());
+        TickFrames(Case.TicksBeforeFirstCall, Case.Tick);
+        EXPECT_EQ(Probe->Calls('A'), 0);
+        World->Tick(Case.Tick);
+        EXPECT_EQ(Probe->Calls('A'), 1);
+        const int32 PeriodsPerTick = static_cast<int32>(Case.Tick / Case.Period + 0.5f);
+        World->Tick(Case.Tick);
+        EXPECT_EQ(Probe->Calls('A'), 1 + PeriodsPerTick);
+        UKismetSystemLibrary::K2_ClearAndInvalidateTimerHandle(Probe, Handle);
+    }
+}
+
+TEST_F(FTimerTest, QueueTimerFirstCallsAtTwoPeriodsAndItsTwentyFifthCallAt026)
+{
+    Set("TickA", 0.01f, true, 0.01f);
+    TickFrames(26, 0.01f);
+    ASSERT_EQ(Probe->Calls('A'), 25);
+    EXPECT_FLOAT_EQ(Probe->CallTimes.front(), 0.02f);
+    EXPECT_FLOAT_EQ(Probe->CallTimes.back(), 0.26f);
+}
+
+TEST_F(FTimerTest, ShortPeriodIsCalledOncePerElapsedPeriodWithinATick)
+{
+    Set("TickA", 0.005f);
+    int32 Previous = 0;
+    for (int32 Frame = 0; Frame < 60; ++Frame)
+    {
+        World->Tick(1.0f / 60.0f);
+        const int32 ThisTick = Probe->Calls('A') - Previous;
+        EXPECT_TRUE(ThisTick == 3 || ThisTick == 4) << "frame " << Frame << ": " << ThisTick;
+        Previous = Probe->Calls('A');
+    }
+    EXPECT_EQ(Probe->Calls('A'), 200);
+}
+
+TEST_F(FTimerTest, CallsWithinATickFollowExpiryAcrossTimersTiesInSetOrder)
+{
+    struct FCase
+    {
+        const char* FirstSet;
+        float FirstPeriod;
+        const char* SecondSet;
+        float SecondPeriod;
+        const char* Expected;
+    };
+    const FCase Cases[] = {
+        {"TickA", 0.25f, "TickB", 0.5f, "AABAAB"},
+        {"TickB", 0.5f, "TickA", 0.25f, "ABAABA"},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Expected);
+        Probe->Log.clear();
+        FTimerHandle First = Set(Case.FirstSet, Case.FirstPeriod);
+        FTimerHandle Second = Set(Case.SecondSet, Case.SecondPeriod);
+        World->Tick(1.0f);
+        EXPECT_EQ(Probe->Log, Case.Expected);
+        World->GetTimerManager().ClearTimer(First);
+        World->GetTimerManager().ClearTimer(Second);
+    }
+}
+
+TEST_F(FTimerTest, ClearedInsideItsOwnCallGetsNoFurtherCallsThatTick)
+{
+    Probe->Handle = Set("TickA", 0.005f);
+    Probe->OnCall = [](ATimerProbe& Self) {
+        if (Self.Calls('A') == 2)
+        {
+            UKismetSystemLibrary::K2_ClearAndInvalidateTimerHandle(&Self, Self.Handle);
+        }
+    };
+    World->Tick(1.0f / 60.0f);
+    EXPECT_EQ(Probe->Calls('A'), 2);
+    EXPECT_FALSE(Probe->Handle.IsValid());
+    TickFrames(10, 1.0f / 60.0f);
+    EXPECT_EQ(Probe->Calls('A'), 2);
+    EXPECT_EQ(World->GetTimerManager().GetNumActiveTimers(), 0);
+}
+
+TEST_F(FTimerTest, ClearingAnotherTimerInsideACallDropsItsCallsStillDue)
+{
+    FTimerHandle Victim = Set("TickB", 0.005f);
+    Set("TickA", 0.004f);
+    Probe->OnCall = [&Victim](ATimerProbe& Self) {
+        if (Self.Log.back() == 'A')
+        {
+            Self.GetWorld()->GetTimerManager().ClearTimer(Victim);
+        }
+    };
+    World->Tick(0.02f);
+    EXPECT_EQ(Probe->Log.substr(0, 1), "A");
+    EXPECT_EQ(Probe->Calls('B'), 0);
+}
+
+TEST_F(FTimerTest, SettingAgainReplacesAndRestartsTheTimer)
+{
+    const FTimerHandle First = Set("TickA", 0.1f);
+    World->Tick(0.05f);
+    const FTimerHandle Second = Set("TickA", 0.1f);
+    EXPECT_FALSE(World->GetTimerManager().IsTimerActive(First));
+    EXPECT_TRUE(World->GetTimerManager().IsTimerActive(Second));
+    EXPECT_FALSE(First == Second);
+    World->Tick(0.05f);
+    EXPECT_EQ(Probe->Calls('A'), 0) << "the first timer would have been called at 0.1 s";
+    World->Tick(0.05f);
+    EXPECT_EQ(Probe->Calls('A'), 1);
+    EXPECT_FLOAT_EQ(Probe->CallTimes.front(), 0.15f);
+    EXPECT_EQ(World->GetTimerManager().GetNumActiveTimers(), 1);
+}
+
+TEST_F(FTimerTest, SettingAgainInsideItsOwnCallRestartsAtTheTickTime)
+{
+    Set("TickA", 0.01f);
+    Probe->OnCall = [](ATimerProbe& Self) {
+        if (Self.Calls('A') == 1)
+        {
+            UKismetSystemLibrary::K2_SetTimer(&Self, "TickA", 0.01f, true, 0.0f, 0.0f);
+        }
+    };
+    // Due at 0.01, 0.02, 0.03 in this tick; replaced at the first call, the new timer starts at 0.035.
+    World->Tick(0.035f);
+    EXPECT_EQ(Probe->Calls('A'), 1);
+    World->Tick(0.01f);
+    EXPECT_EQ(Probe->Calls('A'), 2);
+    EXPECT_FLOAT_EQ(Probe->CallTimes.back(), 0.045f);
+}
+
+TEST_F(FTimerTest, TimerSetDuringATickStartsAtThatTicksWorldTime)
+{
+    Set("TickA", 0.125f, false);
+    Probe->OnCall = [](ATimerProbe& Self) {
+        if (Self.Log == "A")
+        {
+            UKismetSystemLibrary::K2_SetTimer(&Self, "TickB", 0.5f, false, 0.0f, 0.0f);
+        }
+    };
+    // A is called in the tick that ends at 0.25 s; B counts from 0.25 s, not from A's expiry.
+    World->Tick(0.25f);
+    TickFrames(3, 0.125f);
+    EXPECT_EQ(Probe->Log, "A");
+    World->Tick(0.125f);
+    EXPECT_EQ(Probe->Log, "AB");
+    EXPECT_EQ(Probe->CallTimes.back(), 0.75f);
+}
+
+TEST_F(FTimerTest, PeriodOfZeroOrLessGivesAnUnsetHandleAndNoTimer)
+{
+    for (float Period : {0.0f, -1.0f})
+    {
+        SCOPED_TRACE(Period);
+        FScopedLogCapture Log;
+        const FTimerHandle Handle = Set("TickA", Period);
+        EXPECT_FALSE(Handle.IsValid());
+        EXPECT_FALSE(UKismetSystemLibrary::K2_IsValidTimerHandle(Handle));
+        EXPECT_EQ(World->GetTimerManager().GetNumActiveTimers(), 0);
+        EXPECT_EQ(Log.Lines().Num(), 1);
+        World->Tick(1.0f);
+        EXPECT_EQ(Probe->Calls('A'), 0);
+    }
+}
+
+TEST_F(FTimerTest, PeriodOfZeroStopsTheRunningTimerOfThatFunction)
+{
+    const FTimerHandle Running = Set("TickA", 0.01f);
+    Set("TickA", 0.0f);
+    EXPECT_FALSE(World->GetTimerManager().IsTimerActive(Running));
+    World->Tick(1.0f);
+    EXPECT_EQ(Probe->Calls('A'), 0);
+}
+
+TEST_F(FTimerTest, EverySetDrawsOneNumberFromTheRuntimeGenerator)
+{
+    FScopedLogCapture Quiet;
+    FMath::RandInit(1);
+    Set("TickA", 0.01f);
+    Set("TickB", 0.0f);
+    Set("NoSuchFunction", 0.01f);
+    UKismetSystemLibrary::K2_SetTimer(Probe, "TickC", 0.01f, true, 0.0f, 0.5f);
+    // The seed-1 sequence is 41, 18467, 6334, 26500, 19169: four draws were taken.
+    EXPECT_EQ(FMath::Rand(), 19169);
+}
+
+TEST_F(FTimerTest, DelayVarianceMovesTheFirstCallByTheDraw)
+{
+    FMath::RandInit(1);
+    // The first draw, 41, moves the delay of 0.5 s by 41 / 32767 of the way from -0.5 to +0.5 s:
+    // the first call comes at 1.00125 s instead of 1.5 s.
+    UKismetSystemLibrary::K2_SetTimer(Probe, "TickA", 1.0f, false, 0.5f, 0.5f);
+    World->Tick(1.0f);
+    EXPECT_EQ(Probe->Calls('A'), 0);
+    World->Tick(0.002f);
+    EXPECT_EQ(Probe->Calls('A'), 1);
+}
+
+TEST_F(FTimerTest, ATimerThatDoesNotLoopIsCalledOnceAndItsHandleStaysSet)
+{
+    const FTimerHandle Handle = Set("TickA", 0.1f, false);
+    TickFrames(10, 0.1f);
+    EXPECT_EQ(Probe->Calls('A'), 1);
+    EXPECT_TRUE(UKismetSystemLibrary::K2_IsValidTimerHandle(Handle));
+    EXPECT_FALSE(World->GetTimerManager().IsTimerActive(Handle));
+}
+
+TEST_F(FTimerTest, ClearAndInvalidateStopsTheTimerAndUnsetsTheHandle)
+{
+    FTimerHandle Handle = Set("TickA", 0.1f);
+    UKismetSystemLibrary::K2_ClearAndInvalidateTimerHandle(Probe, Handle);
+    EXPECT_FALSE(UKismetSystemLibrary::K2_IsValidTimerHandle(Handle));
+    // Clearing an unset handle changes nothing.
+    UKismetSystemLibrary::K2_ClearAndInvalidateTimerHandle(Probe, Handle);
+    World->Tick(1.0f);
+    EXPECT_EQ(Probe->Calls('A'), 0);
+}
+
+TEST_F(FTimerTest, ATimerOfADestroyedActorIsDroppedWhenDue)
+{
+    const FTimerHandle Handle = Set("TickA", 0.1f);
+    World->Tick(0.1f);
+    Probe->K2_DestroyActor();
+    World->Tick(0.1f);
+    EXPECT_EQ(Probe->Calls('A'), 1);
+    EXPECT_FALSE(World->GetTimerManager().IsTimerActive(Handle));
+}
+
+TEST_F(FTimerTest, AFunctionTheObjectLacksIsReportedOnceAndSetsNothing)
+{
+    const FTimerHandle Running = Set("TickA", 0.1f);
+    FScopedLogCapture Log;
+    const FTimerHandle Handle = Set("NoSuchFunction", 0.1f);
+    EXPECT_FALSE(Handle.IsValid());
+    ASSERT_EQ(Log.Lines().Num(), 1);
+    EXPECT_EQ(Log.Lines()[0].Verbosity, ELogVerbosity::Warning);
+    EXPECT_EQ(Log.Count("SetTimer: TimerProbe_0 has no function 'NoSuchFunction'; no timer set"), 1);
+    EXPECT_EQ(World->GetTimerManager().GetNumActiveTimers(), 1);
+    World->Tick(0.1f);
+    EXPECT_TRUE(World->GetTimerManager().IsTimerActive(Running));
+    EXPECT_EQ(Probe->Log, "A");
+}
+
+TEST_F(FTimerTest, AFunctionWithParametersOrNoObjectIsRefused)
+{
+    FScopedLogCapture Log;
+    EXPECT_FALSE(Set("TakesParameter", 0.1f).IsValid());
+    EXPECT_FALSE(UKismetSystemLibrary::K2_SetTimer(nullptr, "TickA", 0.1f, true, 0.0f, 0.0f).IsValid());
+    EXPECT_EQ(Log.Count("SetTimer: function 'TakesParameter' of TimerProbe_0 takes parameters; no timer set"), 1);
+    EXPECT_EQ(Log.Count("SetTimer: no valid object to call 'TickA' on; no timer set"), 1);
+    EXPECT_EQ(World->GetTimerManager().GetNumActiveTimers(), 0);
+}
+
+TEST_F(FTimerTest, HandlesOfOneWorldNameNoTimerOfAnother)
+{
+    FTimerHandle Handle = Set("TickA", 0.1f);
+    UWorld* Other = UWorld::CreateWorld();
+    ATimerProbe* OtherProbe = Other->SpawnActor<ATimerProbe>();
+    UKismetSystemLibrary::K2_SetTimer(OtherProbe, "TickA", 0.1f, true, 0.0f, 0.0f);
+    EXPECT_FALSE(Other->GetTimerManager().IsTimerActive(Handle));
+    Other->GetTimerManager().ClearTimer(Handle);
+    EXPECT_EQ(Other->GetTimerManager().GetNumActiveTimers(), 1);
+    EXPECT_EQ(World->GetTimerManager().GetNumActiveTimers(), 1);
+}
