@@ -11,7 +11,7 @@ namespace
 class WidgetCollectionTest : public UITest
 {
 protected:
-    bool Exists(FName Name) const { return StaticFindObjectFast(nullptr, Context, Name) != nullptr; }
+    bool Exists(FName Name) const { return StaticFindObjectFast(nullptr, World, Name) != nullptr; }
 };
 
 TEST_F(WidgetCollectionTest, TheViewportKeepsItsWidgetsAndTheirTrees)

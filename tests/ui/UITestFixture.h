@@ -2,6 +2,8 @@
 
 #include "Core/Logging.h"
 #include "Object/ObjectGlobals.h"
+#include "World/EngineReset.h"
+#include "World/World.h"
 #include "UI/GameViewport.h"
 #include "UI/UserWidget.h"
 #include "UI/WidgetBlueprintLibrary.h"
@@ -10,29 +12,28 @@
 
 #include <memory>
 
-// Every test starts with only the compiled-in types and an empty viewport; the viewport goes before
-// the objects are reset.
+// Every test starts from a clean engine with one world and an empty viewport; the viewport goes
+// before the engine is reset.
 class UITest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ResetObjectSystemForTests();
+        ResetEngineForTests();
+        World = UWorld::CreateWorld();
         Viewport = std::make_unique<FGameViewport>();
-        Context = NewObject<UObject>(nullptr, FName("WidgetContext"));
-        Context->AddToRoot();
     }
 
     void TearDown() override
     {
         Viewport.reset();
-        ResetObjectSystemForTests();
+        ResetEngineForTests();
     }
 
     template <class T>
     T* Create()
     {
-        return static_cast<T*>(UWidgetBlueprintLibrary::Create(Context, T::StaticClass(), nullptr));
+        return static_cast<T*>(UWidgetBlueprintLibrary::Create(World, T::StaticClass(), nullptr));
     }
 
     // The warnings among the captured lines, in order.
@@ -49,6 +50,6 @@ protected:
         return Texts;
     }
 
+    UWorld* World = nullptr;
     std::unique_ptr<FGameViewport> Viewport;
-    UObject* Context = nullptr;
 };

@@ -3,30 +3,58 @@
 
 #include "Object/CallByName.h"
 #include "Object/Class.h"
+#include "Object/Package.h"
 #include "UI/VerticalBox.h"
 #include "UI/WidgetTree.h"
+#include "World/Actor.h"
 
 namespace
 {
 using UserWidgetTest = UITest;
 
-TEST_F(UserWidgetTest, CreateMakesAnInitialisedWidgetOfTheClassInTheContext)
+TEST_F(UserWidgetTest, CreateMakesAnInitialisedWidgetOfTheClassInTheWorld)
 {
     UTestCueEntry* Entry = Create<UTestCueEntry>();
 
     ASSERT_NE(Entry, nullptr);
     EXPECT_EQ(Entry->GetClass(), UTestCueEntry::StaticClass());
     EXPECT_EQ(Entry->GetName(), "TestCueEntry_0");
-    EXPECT_EQ(Entry->GetOuter(), Context);
+    EXPECT_EQ(Entry->GetOuter(), World);
     ASSERT_NE(Entry->WidgetTree, nullptr);
     EXPECT_EQ(Entry->WidgetTree->GetOuter(), Entry);
     EXPECT_EQ(Entry->WidgetTree->RootWidget, Entry->CueNumberText);
     EXPECT_FALSE(Entry->IsInViewport());
 }
 
+TEST_F(UserWidgetTest, TheWidgetGoesIntoTheWorldOfItsContext)
+{
+    AActor* Actor = World->SpawnActor<AActor>();
+    // A context outside every world, or none, names the current world.
+    UObject* const Contexts[] = {World, Actor, nullptr, GetTransientPackage()};
+    for (UObject* WorldContext : Contexts)
+    {
+        UUserWidget* Widget = UWidgetBlueprintLibrary::Create(WorldContext, UTestCueEntry::StaticClass(), nullptr);
+
+        ASSERT_NE(Widget, nullptr);
+        EXPECT_EQ(Widget->GetOuter(), World);
+    }
+}
+
+TEST_F(UserWidgetTest, CreateWithoutAWorldIsRefused)
+{
+    World->DestroyWorld();
+    FScopedLogCapture Capture;
+
+    EXPECT_EQ(UWidgetBlueprintLibrary::Create(nullptr, UTestCueEntry::StaticClass(), nullptr), nullptr);
+    EXPECT_EQ(UWidgetBlueprintLibrary::Create(World, UTestCueEntry::StaticClass(), nullptr), nullptr);
+
+    EXPECT_EQ(Warnings(Capture), (TArray<FString>{"WidgetBlueprintLibrary::Create: there is no world to create a TestCueEntry in",
+                                                  "WidgetBlueprintLibrary::Create: there is no world to create a TestCueEntry in"}));
+}
+
 TEST_F(UserWidgetTest, CreateOfThePlainUserWidgetClassGivesAnEmptyTree)
 {
-    UUserWidget* Widget = UWidgetBlueprintLibrary::Create(Context, UUserWidget::StaticClass(), nullptr);
+    UUserWidget* Widget = UWidgetBlueprintLibrary::Create(World, UUserWidget::StaticClass(), nullptr);
 
     ASSERT_NE(Widget, nullptr);
     ASSERT_NE(Widget->WidgetTree, nullptr);
@@ -37,7 +65,7 @@ TEST_F(UserWidgetTest, CreateWithoutAClassGivesNoneQuietly)
 {
     FScopedLogCapture Capture;
 
-    EXPECT_EQ(UWidgetBlueprintLibrary::Create(Context, nullptr, nullptr), nullptr);
+    EXPECT_EQ(UWidgetBlueprintLibrary::Create(World, nullptr, nullptr), nullptr);
     EXPECT_TRUE(Capture.Lines().IsEmpty());
 }
 
@@ -60,7 +88,7 @@ TEST_F(UserWidgetTest, CreateRefusesClassesThatAreNotUserWidgetClasses)
         FScopedLogCapture Capture;
         const int32 ObjectsBefore = GetNumObjects();
 
-        EXPECT_EQ(UWidgetBlueprintLibrary::Create(Context, Case.Class, nullptr), nullptr) << Case.Warning;
+        EXPECT_EQ(UWidgetBlueprintLibrary::Create(World, Case.Class, nullptr), nullptr) << Case.Warning;
         EXPECT_EQ(Warnings(Capture), TArray<FString>{Case.Warning});
         EXPECT_EQ(GetNumObjects(), ObjectsBefore) << Case.Warning;
     }
@@ -82,7 +110,7 @@ TEST_F(UserWidgetTest, ContentCallsByNameReachTheWidgetsOfTheTree)
     UFunction* CreateFunction = UWidgetBlueprintLibrary::StaticClass()->FindFunctionByName(FName("Create"));
     ASSERT_NE(CreateFunction, nullptr);
     FParamBlock CreateParams(CreateFunction);
-    CreateParams.Get<UObject*>(FName("WorldContextObject")) = Context;
+    CreateParams.Get<UObject*>(FName("WorldContextObject")) = World;
     CreateParams.Get<UClass*>(FName("WidgetType")) = UTestCueEntry::StaticClass();
     ASSERT_TRUE(CallFunctionByName(UWidgetBlueprintLibrary::StaticClass()->GetDefaultObject(), FName("Create"),
                                    CreateParams.GetData()));

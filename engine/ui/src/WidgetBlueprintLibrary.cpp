@@ -6,6 +6,8 @@
 #include "UI/UILog.h"
 #include "UI/UserWidget.h"
 #include "UMGClass.h"
+#include "World/BlueprintFunctionLibrary.h"
+#include "World/World.h"
 
 UUserWidget* UWidgetBlueprintLibrary::Create(UObject* WorldContextObject, UClass* WidgetType, UObject* /*OwningPlayer*/)
 {
@@ -19,7 +21,14 @@ UUserWidget* UWidgetBlueprintLibrary::Create(UObject* WorldContextObject, UClass
                    Printf("WidgetBlueprintLibrary::Create: %s is not a user widget class", WidgetType->GetPathName().c_str()));
         return nullptr;
     }
-    UUserWidget* Widget = NewObject<UUserWidget>(WorldContextObject, WidgetType);
+    UWorld* World = GetWorldFromContextObject(WorldContextObject);
+    if (!IsValid(World))
+    {
+        LogMessage(LogUMG, ELogVerbosity::Warning,
+                   Printf("WidgetBlueprintLibrary::Create: there is no world to create a %s in", WidgetType->GetName().c_str()));
+        return nullptr;
+    }
+    UUserWidget* Widget = NewObject<UUserWidget>(World, WidgetType);
     if (Widget != nullptr)
     {
         Widget->Initialize();
@@ -38,5 +47,5 @@ void ReflectWidgetBlueprintLibrary(UClass* Class)
 
 UClass* UWidgetBlueprintLibrary::StaticClass()
 {
-    return GetUMGClass<UWidgetBlueprintLibrary, UObject>("WidgetBlueprintLibrary", &ReflectWidgetBlueprintLibrary);
+    return GetUMGClass<UWidgetBlueprintLibrary, UBlueprintFunctionLibrary>("WidgetBlueprintLibrary", &ReflectWidgetBlueprintLibrary);
 }
