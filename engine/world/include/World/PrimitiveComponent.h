@@ -49,6 +49,8 @@ public:
     bool bApplyImpulseOnDamage = true;
     ECanBeCharacterBase CanCharacterStepUpOn = ECB_Yes;
     bool CastShadow = true;
+    bool bVisibleInReflectionCaptures = true;
+    bool bVisibleInRayTracing = true;
     // The navigation area class (for example NavArea_Obstacle); none by default.
     UClass* AreaClass = nullptr;
 
