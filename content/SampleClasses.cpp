@@ -1,0 +1,21 @@
+// Every class of the sample content. A new one adds its line here.
+
+#include "content/SampleClasses.h"
+
+#include "content/Widget_Book_PageInfo.h"
+#include "content/Widget_Book_QueIndex.h"
+#include "content/Widget_SamplePage.h"
+
+namespace
+{
+constexpr FSampleClassGetter SampleClasses[] = {
+    &UWidget_Book_PageInfo_C::StaticClass,
+    &UWidget_Book_QueIndex_C::StaticClass,
+    &UWidget_SamplePage_C::StaticClass,
+};
+} // namespace
+
+std::span<const FSampleClassGetter> GetSampleClasses()
+{
+    return SampleClasses;
+}

@@ -1,0 +1,16 @@
+#include "content/TextEntryWidget.h"
+
+#include "UI/TextBlock.h"
+#include "UI/UserWidget.h"
+#include "UI/WidgetTree.h"
+
+UTextBlock* BuildTextBlockTree(UUserWidget& Widget, FName TextBlockName)
+{
+    UTextBlock* TextBlock = Widget.WidgetTree->ConstructWidget<UTextBlock>(UTextBlock::StaticClass(), TextBlockName);
+    if (TextBlock != nullptr)
+    {
+        TextBlock->bIsVariable = true;
+    }
+    Widget.WidgetTree->RootWidget = TextBlock;
+    return TextBlock;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Core/String.h"
+#include "Core/Types.h"
+
+// The settings of one run of bookplay:
+//   bookplay [--seed N] [--fps N] [--viewport WxH] [--time] [LEVEL]
+struct FRunnerOptions
+{
+    int32 Seed = 1;
+    int32 FramesPerSecond = 60;
+    int32 ViewportWidth = 1280;
+    int32 ViewportHeight = 720;
+    // Every output line starts with the game time.
+    bool bPrintTime = false;
+    // Empty: the sample tour level.
+    FString LevelPath;
+};
+
+inline constexpr const char* BookplayUsage = "usage: bookplay [--seed N] [--fps N] [--viewport WxH] [--time] [LEVEL]";
+
+// Exit codes of a run.
+inline constexpr int32 ExitPassed = 0;
+inline constexpr int32 ExitExpectationFailed = 1;
+inline constexpr int32 ExitScriptError = 2;
+
+// False with a message for an unknown option, a bad number or more than one level.
+bool ParseRunnerOptions(int ArgumentCount, const char* const* Arguments, FRunnerOptions& OutOptions, FString& OutError);

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Core/String.h"
+#include "Core/Types.h"
+#include "Runner/TargetResolver.h"
+
+#include <string_view>
+#include <vector>
+
+class FLevelHost;
+class FRunnerOutput;
+
+enum class ELineOutcome : uint8
+{
+    Done,
+    // An expectation did not hold; the script goes on.
+    ExpectationFailed,
+    // The line could not be carried out and changed nothing; the script stops.
+    ScriptError,
+};
+
+// Carries out level script lines, one command a line:
+//   spawn NAME CLASS [PROP=VALUE ...]      call TARGET FUNCTION [PARAM=VALUE ...]
+//   set TARGET PROP=VALUE ...              get TARGET PROP
+//   expect TARGET PROP = VALUE             expect TARGET PROP ~ VALUE TOLERANCE
+//   expect output "TEXT" = N               tick SECONDS       player X Y Z
+//   destroy TARGET    gc    seed N    screen
+// Every argument is read and checked before anything is done, so a line that fails leaves the
+// world as it was.
+class FScriptInterpreter
+{
+public:
+    FScriptInterpreter(FLevelHost& InHost, FRunnerOutput& InOutput, int32 InFramesPerSecond);
+
+    ELineOutcome RunLine(std::string_view Line, int32 LineNumber);
+
+    FTargetResolver& GetResolver() { return Resolver; }
+
+private:
+    using FTokens = std::vector<FString>;
+
+    // Each returns false with OutError set when the line is refused.
+    bool Spawn(const FTokens& Tokens, FString& OutError);
+    bool Call(const FTokens& Tokens, FString& OutError);
+    bool Set(const FTokens& Tokens, FString& OutError);
+    bool Get(const FTokens& Tokens, FString& OutError);
+    // A failed expectation is no error: it prints and sets bExpectationFailed.
+    bool Expect(const FTokens& Tokens, FString& OutError);
+    bool ExpectOutput(const FTokens& Tokens, FString& OutError);
+    bool Tick(const FTokens& Tokens, FString& OutError);
+    bool Player(const FTokens& Tokens, FString& OutError);
+    bool Destroy(const FTokens& Tokens, FString& OutError);
+    bool CollectGarbageNow(const FTokens& Tokens, FString& OutError);
+    bool Seed(const FTokens& Tokens, FString& OutError);
+    bool Screen(const FTokens& Tokens, FString& OutError);
+
+    FLevelHost& Host;
+    FRunnerOutput& Output;
+    int32 FramesPerSecond;
+    int32 CurrentLine = 0;
+    bool bExpectationFailed = false;
+    FTargetResolver Resolver;
+};

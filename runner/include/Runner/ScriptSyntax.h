@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Core/String.h"
+
+#include <string_view>
+#include <vector>
+
+// The lexical level of level scripts: lines into tokens, quoted strings, and lists inside values.
+
+// Splits one line into tokens. Blanks separate tokens, except inside double quotes and inside
+// brackets or parentheses, so "(1, 2, 3)" and "[a, b]" stay one token; '#' outside quotes starts a
+// comment. A token keeps its quotes, so that a value reader can tell a string from a word.
+// Returns false with a message for an unterminated string or unbalanced brackets.
+bool TokenizeScriptLine(std::string_view Line, std::vector<FString>& OutTokens, FString& OutError);
+
+// True for a token that is one double-quoted string ("...", with \" and \\ inside).
+bool IsQuotedString(std::string_view Token);
+// The contents of a double-quoted string with its escapes undone; false when Token is not one.
+bool ReadQuotedString(std::string_view Token, FString& OutString);
+// Text in double quotes, escaped so that ReadQuotedString gives it back.
+FString QuoteString(std::string_view Text);
+
+// Splits the inside of a list at each Separator that lies outside quotes and brackets, and trims
+// blanks around the parts. An empty text is no part at all.
+std::vector<std::string_view> SplitTopLevel(std::string_view Text, char Separator);
+
+std::string_view TrimBlanks(std::string_view Text);

@@ -1,0 +1,134 @@
+// The command line of bookplay.
+
+#include "RunnerTestFixture.h"
+
+#include "Runner/LevelPlayer.h"
+
+#include "Core/Math.h"
+#include "UI/GameViewport.h"
+
+#include <cstdio>
+#include <fstream>
+#include <vector>
+
+namespace
+{
+// Parses the command line "bookplay Arguments...".
+bool Parse(const std::vector<const char*>& Arguments, FRunnerOptions& OutOptions, FString& OutError)
+{
+    std::vector<const char*> CommandLine{"bookplay"};
+    CommandLine.insert(CommandLine.end(), Arguments.begin(), Arguments.end());
+    return ParseRunnerOptions(static_cast<int>(CommandLine.size()), CommandLine.data(), OutOptions, OutError);
+}
+
+struct FOptionsCase
+{
+    std::vector<const char*> Arguments;
+    int32 Seed;
+    int32 FramesPerSecond;
+    int32 Width;
+    int32 Height;
+    bool bTime;
+    const char* Level;
+};
+
+class OptionsTest : public ::testing::TestWithParam<FOptionsCase>
+{
+};
+
+TEST_P(OptionsTest, AreRead)
+{
+    FRunnerOptions Options;
+    FString Error;
+    ASSERT_TRUE(Parse(GetParam().Arguments, Options, Error)) << Error;
+    EXPECT_EQ(Options.Seed, GetParam().Seed);
+    EXPECT_EQ(Options.FramesPerSecond, GetParam().FramesPerSecond);
+    EXPECT_EQ(Options.ViewportWidth, GetParam().Width);
+    EXPECT_EQ(Options.ViewportHeight, GetParam().Height);
+    EXPECT_EQ(Options.bPrintTime, GetParam().bTime);
+    EXPECT_EQ(Options.LevelPath, GetParam().Level);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, OptionsTest,
+    ::testing::Values(
+        FOptionsCase{{}, 1, 60, 1280, 720, false, ""},
+        FOptionsCase{{"a.level"}, 1, 60, 1280, 720, false, "a.level"},
+        FOptionsCase{{"--seed", "-5", "--fps", "30", "--viewport", "800x600", "--time", "b.level"}, -5, 30, 800, 600, true, "b.level"},
+        FOptionsCase{{"c.level", "--fps", "1"}, 1, 1, 1280, 720, false, "c.level"}));
+
+struct FBadOptionsCase
+{
+    std::vector<const char*> Arguments;
+    const char* Error;
+};
+
+class BadOptionsTest : public ::testing::TestWithParam<FBadOptionsCase>
+{
+};
+
+TEST_P(BadOptionsTest, AreRefused)
+{
+    FRunnerOptions Options;
+    FString Error;
+    EXPECT_FALSE(Parse(GetParam().Arguments, Options, Error));
+    EXPECT_EQ(Error, GetParam().Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, BadOptionsTest,
+    ::testing::Values(
+        FBadOptionsCase{{"--fps", "0"}, "--fps needs a whole number above 0"},
+        FBadOptionsCase{{"--fps", "fast"}, "--fps needs a whole number above 0"},
+        FBadOptionsCase{{"--fps"}, "--fps needs a whole number above 0"},
+        FBadOptionsCase{{"--seed", "1.5"}, "--seed needs a 32-bit integer"},
+        FBadOptionsCase{{"--viewport", "800"}, "--viewport needs WIDTHxHEIGHT, both above 0"},
+        FBadOptionsCase{{"--viewport", "0x600"}, "--viewport needs WIDTHxHEIGHT, both above 0"},
+        FBadOptionsCase{{"--viewport", "800x-1"}, "--viewport needs WIDTHxHEIGHT, both above 0"},
+        FBadOptionsCase{{"--verbose"}, "unknown option --verbose"},
+        FBadOptionsCase{{"a.level", "b.level"}, "only one level can be played"}));
+
+using BookplayTest = RunnerTest;
+
+TEST_F(BookplayTest, PlaysTheLevelFileItIsGiven)
+{
+    const FString Path = ::testing::TempDir() + "bookplay_options_test.level";
+    {
+        std::ofstream File(Path);
+        File << "spawn a Actor\nget a bHidden\n";
+    }
+    const char* Arguments[] = {"bookplay", "--viewport", "640x480", Path.c_str()};
+    EXPECT_EQ(RunBookplay(4, Arguments, Out, Err), ExitPassed) << ErrText();
+    EXPECT_EQ(OutText(), "a.bHidden = false\n");
+    std::remove(Path.c_str());
+}
+
+TEST_F(BookplayTest, RefusesAMissingLevelAndBadOptions)
+{
+    const char* Missing[] = {"bookplay", "/nonexistent/missing.level"};
+    EXPECT_EQ(RunBookplay(2, Missing, Out, Err), ExitScriptError);
+    EXPECT_EQ(ErrText(), "bookplay: cannot read the level /nonexistent/missing.level\n");
+    Err.str("");
+    const char* Bad[] = {"bookplay", "--fps", "0"};
+    EXPECT_EQ(RunBookplay(3, Bad, Out, Err), ExitScriptError);
+    EXPECT_EQ(ErrText(), FString("bookplay: --fps needs a whole number above 0\n") + BookplayUsage + "\n");
+}
+
+TEST_F(BookplayTest, TheViewportTakesTheGivenSize)
+{
+    FRunnerOptions Options;
+    Options.ViewportWidth = 640;
+    Options.ViewportHeight = 480;
+    StartSession(Options);
+    EXPECT_EQ(Session->GetHost().GetViewport().GetWidth(), 640);
+    EXPECT_EQ(Session->GetHost().GetViewport().GetHeight(), 480);
+}
+
+TEST_F(BookplayTest, TheSeedOptionSeedsTheGenerator)
+{
+    FRunnerOptions Options;
+    Options.Seed = 7;
+    StartSession(Options);
+    const int32 Drawn = FMath::Rand();
+    FMath::RandInit(7);
+    EXPECT_EQ(Drawn, FMath::Rand());
+}
+} // namespace

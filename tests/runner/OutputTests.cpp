@@ -1,0 +1,85 @@
+// What a level prints: the prefixes of engine output, the runner's own lines, errors apart, and
+// the game time.
+
+#include "RunnerTestFixture.h"
+
+namespace
+{
+using OutputTest = RunnerTest;
+
+struct FPrintCase
+{
+    const char* Line;
+    const char* Printed;
+};
+
+class EngineOutputTest : public RunnerTest, public ::testing::WithParamInterface<FPrintCase>
+{
+};
+
+TEST_P(EngineOutputTest, CarriesItsPrefix)
+{
+    EXPECT_PLAYS(FString("spawn p RunnerProbe_C\n") + GetParam().Line + "\n", ExitPassed);
+    EXPECT_EQ(OutText(), GetParam().Printed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, EngineOutputTest,
+    ::testing::Values(
+        FPrintCase{"call p Shout Message=\"to the screen\" bToScreen=true", "[screen] to the screen\n"},
+        FPrintCase{"call p Shout Message=\"to the log\" bToLog=true", "[log] to the log\n"},
+        FPrintCase{"call p Shout Message=\"both\" bToScreen=true bToLog=true", "[screen] both\n[log] both\n"},
+        FPrintCase{"call p Shout Message=\"nowhere\"", ""},
+        FPrintCase{"call p ReadOutOfRange Index=3", "[script] Error: Attempted to access index 3 from array of length 0!\n"},
+        FPrintCase{"call p Warn Message=\"careful\"", "[engine] Warning: careful\n"},
+        FPrintCase{"call p FindChild Index=-1",
+                   "[script] Error: Attempted to access index -1 from array of length 0!\np.FindChild -> ReturnValue=none\n"}));
+
+TEST_F(OutputTest, ExpectOutputCountsLinesByTextSinceTheLastCount)
+{
+    EXPECT_PLAYS("spawn p RunnerProbe_C\n"
+                 "expect output \"x\" = 0\n"
+                 "call p Shout Message=\"x\" bToScreen=true bToLog=true\n"
+                 "call p Shout Message=\"x\" bToScreen=true\n"
+                 "call p Shout Message=\"y\" bToScreen=true\n"
+                 "call p Warn Message=\"x\"\n"
+                 "get p Count\n"
+                 "expect output \"x\" = 4\n"
+                 "expect output \"x\" = 0\n"
+                 "call p ReadOutOfRange Index=0\n"
+                 "expect output \"Attempted to access index 0 from array of length 0!\" = 1\n"
+                 "expect output \"y\" = 0\n"
+                 "expect output \"p.Count = 0\" = 0\n",
+                 ExitPassed);
+}
+
+TEST_F(OutputTest, AFailedOutputCountSaysWhatItFound)
+{
+    EXPECT_PLAYS("spawn p RunnerProbe_C\ncall p Shout Message=\"two words\" bToLog=true\nexpect output \"two words\" = 2\n",
+                 ExitExpectationFailed);
+    EXPECT_EQ(OutText(), "[log] two words\nline 3: expected output \"two words\" = 2, got 1\n");
+}
+
+TEST_F(OutputTest, ErrorsGoToTheErrorStream)
+{
+    EXPECT_PLAYS("spawn p RunnerProbe_C\nget p Count\nfly p\nget p Count\n", ExitScriptError);
+    EXPECT_EQ(OutText(), "p.Count = 0\n");
+    EXPECT_EQ(ErrText(), "line 3: unknown command 'fly'\n");
+}
+
+TEST_F(OutputTest, TimePrefixesEveryLineWithTheGameTime)
+{
+    FRunnerOptions Options;
+    Options.bPrintTime = true;
+    Options.FramesPerSecond = 4;
+    EXPECT_EQ(Play("spawn p RunnerProbe_C\n"
+                   "call p Shout Message=\"start\" bToScreen=true\n"
+                   "tick 1.5\n"
+                   "get p Count\n"
+                   "expect p Count = 1\n"
+                   "oops\n",
+                   Options),
+              ExitScriptError);
+    EXPECT_EQ(OutText(), "[0.000] [screen] start\n[1.500] p.Count = 0\n[1.500] line 5: expected p.Count = 1, got 0\n");
+    EXPECT_EQ(ErrText(), "[1.500] line 6: unknown command 'oops'\n");
+}
+} // namespace

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "Core/Math.h"
+#include "Core/Text.h"
+#include "Object/Class.h"
+#include "Object/CoreStructs.h"
+#include "World/Actor.h"
+#include "World/SkeletalMeshComponent.h"
+#include "book/E_Spawn.h"
+#include "book/E_WidgetPageResolution.h"
+
+// Small classes the runner tests play levels against, made as content would make them: dynamic
+// classes under /Game/RunnerTests, built again after every reset.
+
+// Holds a property of every kind a script can write, and functions of every parameter kind.
+class ARunnerProbe : public AActor
+{
+public:
+    explicit ARunnerProbe(const FObjectInitializer& Initializer);
+    static UClass* StaticClass();
+    static constexpr const char* PackagePath = "/Game/RunnerTests/RunnerProbe";
+
+    // Lifecycle events, recording what they saw.
+    virtual void UserConstructionScript();
+    virtual void ReceiveBeginPlay();
+
+    virtual int32 Add(int32 A, int32 B);
+    virtual void Split(float Value, int32& Whole, float& Fraction);
+    virtual bool IsPositive(int32 Value);
+    virtual void Describe(const FVector& Where, const FString& Prefix, FString& Text);
+    virtual ARunnerProbe* FindChild(int32 Index);
+    virtual void Shout(FString Message, bool bToScreen, bool bToLog);
+    virtual void ReadOutOfRange(int32 Index);
+    virtual void Warn(FString Message);
+    virtual void Tock();
+
+    bool bFlag = false;
+    int32 Count = 0;
+    float Scale = 0.0f;
+    uint8 Byte = 0;
+    E_Spawn SpawnMode = E_Spawn::NewEnumerator0;
+    E_WidgetPageResolution Resolution = E_WidgetPageResolution::NewEnumerator2;
+    EAnimationMode::Type AnimationMode = EAnimationMode::AnimationBlueprint;
+    FName Tag;
+    FString Label;
+    FText Caption;
+    UObject* Other = nullptr;
+    ARunnerProbe* Partner = nullptr;
+    TSubclassOf<AActor> ActorClass;
+    TArray<int32> Numbers;
+    TArray<ARunnerProbe*> Children;
+    TArray<E_Spawn> Modes;
+    TArray<FVector> Points;
+    FVector Location;
+    FRotator Rotation;
+    FTransform Placement;
+    FLinearColor Tint;
+    FFormatArgumentData Argument;
+    USkeletalMeshComponent* Mesh = nullptr;
+
+    int32 Constructions = 0;
+    int32 CountAtConstruction = -1;
+    bool bBegunPlay = false;
+    int32 Tocks = 0;
+};
+
+// A probe that destroys itself in its construction script.
+class ARunnerShortLived : public ARunnerProbe
+{
+public:
+    using ARunnerProbe::ARunnerProbe;
+    static UClass* StaticClass();
+    static constexpr const char* PackagePath = "/Game/RunnerTests/RunnerShortLived";
+
+    void UserConstructionScript() override;
+};
+
+// An object that is no actor, for refusals.
+class URunnerThing : public UObject
+{
+public:
+    using UObject::UObject;
+    static UClass* StaticClass();
+    static constexpr const char* PackagePath = "/Game/RunnerTests/RunnerThing";
+
+    int32 Value = 0;
+};
