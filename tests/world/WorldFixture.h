@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Object/ObjectGlobals.h"
 #include "World/EngineReset.h"
 #include "World/World.h"
 

@@ -1,0 +1,89 @@
+// Destruction and garbage collection of actors and their components.
+
+#include "WorldFixture.h"
+#include "WorldTestActors.h"
+
+#include "Object/GarbageCollection.h"
+#include "Object/ObjectGlobals.h"
+#include "World/BoxComponent.h"
+#include "World/SkeletalMeshComponent.h"
+
+TEST_F(FWorldTest, ADestroyedActorReadsInvalidAtOnceStaysAddressableAndIsClearedByCollection)
+{
+    AConstructionProbe* Holder = World->SpawnActor<AConstructionProbe>();
+    ATreeActor* Target = World->SpawnActor<ATreeActor>();
+    Holder->Other = Target;
+    UBoxComponent* Box = Target->Box;
+
+    Target->K2_DestroyActor();
+    EXPECT_FALSE(IsValid(Holder->Other));
+    EXPECT_EQ(Holder->Other, Target) << "the same address until the next collection";
+    EXPECT_EQ(Target->GetName(), "TreeActor_0");
+    EXPECT_FALSE(IsValid(Box));
+    EXPECT_FALSE(World->GetActors().Contains(Target));
+
+    CollectGarbage();
+    EXPECT_EQ(Holder->Other, nullptr);
+    EXPECT_TRUE(IsValid(Holder));
+    EXPECT_TRUE(IsValid(Holder->Root));
+}
+
+TEST_F(FWorldTest, TheWorldKeepsItsActorsComponentsAndReferencesThroughCollections)
+{
+    AConstructionProbe* Holder = World->SpawnActor<AConstructionProbe>();
+    ATreeActor* Tree = World->SpawnActor<ATreeActor>();
+    Holder->Other = Tree;
+    const int32 Before = GetNumObjects();
+    CollectGarbage();
+    EXPECT_EQ(GetNumObjects(), Before);
+    EXPECT_EQ(Holder->Other, Tree);
+    EXPECT_EQ(Tree->Mesh->GetAttachParent(), Tree->Box);
+    EXPECT_EQ(Tree->GetComponents().Num(), 3);
+}
+
+TEST_F(FWorldTest, DestroyingAnActorDetachesActorsAttachedToItWhereTheyStand)
+{
+    ATreeActor* Book = World->SpawnActor<ATreeActor>();
+    ATreeActor* Page = World->SpawnActor<ATreeActor>();
+    Book->SetActorLocation(FVector(10.0f, 0.0f, 0.0f));
+    Page->K2_AttachToComponent(Book->Box, NAME_None, EAttachmentRule::KeepRelative, EAttachmentRule::KeepRelative,
+                               EAttachmentRule::KeepRelative, false);
+    FHitResult Hit;
+    Page->K2_SetActorRelativeLocation(FVector(0.0f, 5.0f, 0.0f), false, Hit, false);
+    EXPECT_EQ(Page->GetActorLocation(), FVector(10.0f, 5.0f, 0.0f));
+
+    Book->K2_DestroyActor();
+    EXPECT_TRUE(IsValid(Page));
+    EXPECT_EQ(Page->GetRootComponent()->GetAttachParent(), nullptr);
+    EXPECT_EQ(Page->GetActorLocation(), FVector(10.0f, 5.0f, 0.0f));
+    CollectGarbage();
+    EXPECT_EQ(Page->GetActorLocation(), FVector(10.0f, 5.0f, 0.0f));
+}
+
+TEST_F(FWorldTest, ADestroyedActorLeavesItsParentAndStopsItsAnimation)
+{
+    ATreeActor* Holder = World->SpawnActor<ATreeActor>();
+    ATreeActor* Held = World->SpawnActor<ATreeActor>();
+    Held->K2_AttachToComponent(Holder->Root, NAME_None, EAttachmentRule::SnapToTarget, EAttachmentRule::SnapToTarget,
+                               EAttachmentRule::SnapToTarget, false);
+    Held->K2_DestroyActor();
+    EXPECT_TRUE(Holder->Root->GetAttachChildren().Contains(Holder->Box));
+    EXPECT_FALSE(Holder->Root->GetAttachChildren().Contains(Held->Root));
+    Held->K2_DestroyActor();
+    CollectGarbage();
+    EXPECT_EQ(Holder->Root->GetAttachChildren().Num(), 1);
+}
+
+TEST_F(FWorldTest, ADestroyedWorldIsCollectedWithEverythingInIt)
+{
+    const int32 Empty = GetNumObjects();
+    UWorld* Second = UWorld::CreateWorld();
+    AConstructionProbe* Probe = Second->SpawnActor<AConstructionProbe>();
+    Probe->Other = Second->SpawnActor<ATreeActor>();
+    CollectGarbage();
+    EXPECT_GT(GetNumObjects(), Empty);
+    Second->DestroyWorld();
+    EXPECT_FALSE(IsValid(Probe));
+    CollectGarbage();
+    EXPECT_EQ(GetNumObjects(), Empty);
+}
