@@ -12,7 +12,10 @@
 #include "Object/Function.h"
 #include "Object/GarbageCollection.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <unordered_set>
@@ -55,25 +58,6 @@ bool SplitAssignment(std::string_view Token, std::string_view& OutName, std::str
     return true;
 }
 
-bool IsOutput(const UProperty* Param)
-{
-    return Param->HasAnyPropertyFlags(CPF_OutParm) && !Param->HasAnyPropertyFlags(CPF_ConstParm);
-}
-
-// The property of that name at a location (only outputs for the outputs of the last call).
-const UProperty* FindLocationProperty(const FTargetLocation& Location, std::string_view Target, std::string_view Name,
-                                      FString& OutError)
-{
-    const UProperty* Property = Location.Type->FindPropertyByName(FName(Name));
-    if (Property != nullptr && (!Location.bOutputsOnly || IsOutput(Property)))
-    {
-        return Property;
-    }
-    OutError = Location.bOutputsOnly ? "the last call (" + Location.Type->GetName() + ") has no output " + Quoted(Name)
-                                     : Quoted(Target) + " (" + Location.Type->GetName() + ") has no property " + Quoted(Name);
-    return nullptr;
-}
-
 // A value read for a named property, kept apart until the whole line has been read.
 struct FAssignment
 {
@@ -103,10 +87,12 @@ bool CheckNotRepeated(std::unordered_set<FName>& Seen, std::string_view Name, FS
     return true;
 }
 
-// Reads every NAME=VALUE token from First on against the properties of a location.
-bool ReadAssignments(const FTargetLocation& Location, std::string_view Target, const std::vector<FString>& Tokens,
-                     std::size_t First, const FTargetResolver& Resolver, std::vector<FAssignment>& OutAssignments,
-                     FString& OutError)
+// Finds the property (or parameter) an assignment names; null with a message when there is none.
+using FPropertyLookup = std::function<const UProperty*(std::string_view Name, FString& OutError)>;
+
+// Reads every NAME=VALUE token from First on.
+bool ReadAssignments(const std::vector<FString>& Tokens, std::size_t First, const FPropertyLookup& Lookup,
+                     const FTargetResolver& Resolver, std::vector<FAssignment>& OutAssignments, FString& OutError)
 {
     std::unordered_set<FName> Seen;
     for (std::size_t Index = First; Index < Tokens.size(); ++Index)
@@ -117,7 +103,7 @@ bool ReadAssignments(const FTargetLocation& Location, std::string_view Target, c
         {
             return false;
         }
-        const UProperty* Property = FindLocationProperty(Location, Target, Name, OutError);
+        const UProperty* Property = Lookup(Name, OutError);
         if (Property == nullptr)
         {
             return false;
@@ -130,6 +116,13 @@ bool ReadAssignments(const FTargetLocation& Location, std::string_view Target, c
         OutAssignments.push_back(FAssignment{Property, std::move(Value)});
     }
     return true;
+}
+
+FPropertyLookup LookupAt(const FTargetLocation& Location, std::string_view Target)
+{
+    return [&Location, Target](std::string_view Name, FString& OutError) {
+        return FindTargetProperty(Location, Target, Name, OutError);
+    };
 }
 
 bool ReadFloatArgument(std::string_view Text, const char* What, float& OutValue, FString& OutError)
@@ -172,15 +165,16 @@ ELineOutcome FScriptInterpreter::RunLine(std::string_view Line, int32 LineNumber
     bool bDone = TokenizeScriptLine(Line, Tokens, Error);
     if (bDone && !Tokens.empty())
     {
-        const FCommand* Found = nullptr;
-        for (const FCommand& Command : Commands)
-        {
-            Found = Tokens.front() == Command.Name ? &Command : Found;
-        }
-        bDone = Found != nullptr && (this->*Found->Handler)(Tokens, Error);
-        if (Found == nullptr)
+        const auto Found = std::find_if(std::begin(Commands), std::end(Commands),
+                                        [&Tokens](const FCommand& Command) { return Tokens.front() == Command.Name; });
+        if (Found == std::end(Commands))
         {
             Error = "unknown command " + Quoted(Tokens.front());
+            bDone = false;
+        }
+        else
+        {
+            bDone = (this->*Found->Handler)(Tokens, Error);
         }
     }
     if (!bDone)
@@ -210,7 +204,7 @@ bool FScriptInterpreter::Spawn(const FTokens& Tokens, FString& OutError)
     }
     std::vector<FAssignment> Assignments;
     const FTargetLocation ClassDefaults{Class, nullptr, nullptr, false};
-    if (!ReadAssignments(ClassDefaults, Class->GetName(), Tokens, 3, Resolver, Assignments, OutError))
+    if (!ReadAssignments(Tokens, 3, LookupAt(ClassDefaults, Class->GetName()), Resolver, Assignments, OutError))
     {
         return false;
     }
@@ -250,27 +244,24 @@ bool FScriptInterpreter::Call(const FTokens& Tokens, FString& OutError)
         OutError = "class " + Object->GetClass()->GetName() + " has no function " + Quoted(Tokens[2]);
         return false;
     }
-    auto Block = std::make_unique<FParamBlock>(Function);
-    std::unordered_set<FName> Seen;
-    for (std::size_t Index = 3; Index < Tokens.size(); ++Index)
-    {
-        std::string_view Name;
-        std::string_view Text;
-        if (!SplitAssignment(Tokens[Index], Name, Text, OutError) || !CheckNotRepeated(Seen, Name, OutError))
-        {
-            return false;
-        }
+    const FPropertyLookup FindParam = [Function](std::string_view Name, FString& OutParamError) -> const UProperty* {
         const UProperty* Param = Function->FindParam(FName(Name));
         if (Param == nullptr || Param->HasAnyPropertyFlags(CPF_ReturnParm))
         {
-            OutError = Function->GetName() + " has no parameter " + Quoted(Name);
-            return false;
+            OutParamError = Function->GetName() + " has no parameter " + Quoted(Name);
+            return nullptr;
         }
-        if (!ReadAssignmentValue(Param, Name, Text, Resolver, Param->ContainerPtrToValuePtr<void>(Block->GetData()),
-                                 OutError))
-        {
-            return false;
-        }
+        return Param;
+    };
+    std::vector<FAssignment> Arguments;
+    if (!ReadAssignments(Tokens, 3, FindParam, Resolver, Arguments, OutError))
+    {
+        return false;
+    }
+    auto Block = std::make_unique<FParamBlock>(Function);
+    for (const FAssignment& Argument : Arguments)
+    {
+        Argument.Value->CopyIntoContainer(Block->GetData());
     }
 
     Object->ProcessEvent(Function, Block->GetData());
@@ -278,7 +269,7 @@ bool FScriptInterpreter::Call(const FTokens& Tokens, FString& OutError)
     FString Outputs;
     for (const UProperty* Param : Function->GetProperties())
     {
-        if (IsOutput(Param))
+        if (IsOutputParam(Param))
         {
             Outputs += " " + Param->GetName() + "=" + WriteValueText(Param, Param->ContainerPtrToValuePtr<void>(Block->GetData()));
         }
@@ -297,7 +288,7 @@ bool FScriptInterpreter::Set(const FTokens& Tokens, FString& OutError)
     std::vector<FAssignment> Assignments;
     if (!CheckArgumentCount(Tokens, 3, AnyCount, "set TARGET PROP=VALUE ...", OutError) ||
         !Resolver.Resolve(Tokens[1], Location, OutError) ||
-        !ReadAssignments(Location, Tokens[1], Tokens, 2, Resolver, Assignments, OutError))
+        !ReadAssignments(Tokens, 2, LookupAt(Location, Tokens[1]), Resolver, Assignments, OutError))
     {
         return false;
     }
@@ -315,7 +306,7 @@ bool FScriptInterpreter::Get(const FTokens& Tokens, FString& OutError)
     {
         return false;
     }
-    const UProperty* Property = FindLocationProperty(Location, Tokens[1], Tokens[2], OutError);
+    const UProperty* Property = FindTargetProperty(Location, Tokens[1], Tokens[2], OutError);
     if (Property == nullptr)
     {
         return false;
@@ -347,7 +338,7 @@ bool FScriptInterpreter::Expect(const FTokens& Tokens, FString& OutError)
     {
         return false;
     }
-    const UProperty* Property = FindLocationProperty(Location, Tokens[1], Tokens[2], OutError);
+    const UProperty* Property = FindTargetProperty(Location, Tokens[1], Tokens[2], OutError);
     if (Property == nullptr)
     {
         return false;

@@ -94,21 +94,13 @@ FTargetLocation LocationOfObject(UObject* Object)
     return FTargetLocation{Object->GetClass(), Object, Object, false};
 }
 
-bool IsOutput(const UProperty* Param)
-{
-    return Param->HasAnyPropertyFlags(CPF_OutParm) && !Param->HasAnyPropertyFlags(CPF_ConstParm);
-}
-
 // Steps from a location into one of its properties (and array elements), which must hold an object
 // or a structure.
 bool StepInto(FTargetLocation& Location, const FPathStep& Step, const FString& PathSoFar, FString& OutError)
 {
-    const UProperty* Property = Location.Type->FindPropertyByName(FName(Step.Name));
-    if (Property == nullptr || (Location.bOutputsOnly && !IsOutput(Property)))
+    const UProperty* Property = FindTargetProperty(Location, PathSoFar, Step.Name, OutError);
+    if (Property == nullptr)
     {
-        OutError = Location.bOutputsOnly ? "the last call has no output " + Quoted(Step.Name)
-                                         : Quoted(PathSoFar) + " (" + Location.Type->GetName() + ") has no property " +
-                                               Quoted(Step.Name);
         return false;
     }
     FString Path = PathSoFar + "." + FString(Step.Name);
@@ -152,6 +144,24 @@ bool StepInto(FTargetLocation& Location, const FPathStep& Step, const FString& P
     return false;
 }
 } // namespace
+
+bool IsOutputParam(const UProperty* Param)
+{
+    return Param->HasAnyPropertyFlags(CPF_OutParm) && !Param->HasAnyPropertyFlags(CPF_ConstParm);
+}
+
+const UProperty* FindTargetProperty(const FTargetLocation& Location, std::string_view Target, std::string_view Name,
+                                    FString& OutError)
+{
+    const UProperty* Property = Location.Type->FindPropertyByName(FName(Name));
+    if (Property != nullptr && (!Location.bOutputsOnly || IsOutputParam(Property)))
+    {
+        return Property;
+    }
+    OutError = Location.bOutputsOnly ? "the last call (" + Location.Type->GetName() + ") has no output " + Quoted(Name)
+                                     : Quoted(Target) + " (" + Location.Type->GetName() + ") has no property " + Quoted(Name);
+    return nullptr;
+}
 
 FTargetResolver::FTargetResolver()
 {

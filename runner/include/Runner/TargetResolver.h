@@ -12,6 +12,7 @@
 
 class UClass;
 class UObject;
+class UProperty;
 class UStruct;
 
 // Where a target's properties live: an object, a structure inside one, or the outputs of the last
@@ -26,6 +27,15 @@ struct FTargetLocation
     // Only output parameters are visible (the outputs of the last call).
     bool bOutputsOnly = false;
 };
+
+// True for a parameter the function writes: an output or the return value (a constant reference
+// is an input).
+bool IsOutputParam(const UProperty* Param);
+
+// The property of that name at a location (only outputs among the outputs of the last call); null
+// with a message naming Target otherwise.
+const UProperty* FindTargetProperty(const FTargetLocation& Location, std::string_view Target, std::string_view Name,
+                                    FString& OutError);
 
 // What a TARGET of a level script names. Its head is a script name (given by spawn), `last` (the
 // outputs of the last call), an object path ("/Game/...Object"), or an engine object name; each ".Property" or "[Index]" after it steps into an object,
