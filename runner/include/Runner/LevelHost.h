@@ -15,7 +15,8 @@ class FGameViewport;
 class FScreenPrintForwarder;
 
 // The engine side of a level: a world that has begun play, with its viewport and player 0's
-// character, and the engine calls the runner makes on them.
+// character, and the engine calls the runner makes on them. It makes the current viewport, so no
+// other may exist while it lives.
 class FLevelHost
 {
 public:
