@@ -2,6 +2,8 @@
 
 #include "content/SampleClasses.h"
 
+#include "content/BP_PagePlain.h"
+#include "content/BP_PageWidgets.h"
 #include "content/Widget_Book_PageInfo.h"
 #include "content/Widget_Book_QueIndex.h"
 #include "content/Widget_SamplePage.h"
@@ -12,6 +14,8 @@ constexpr FSampleClassGetter SampleClasses[] = {
     &UWidget_Book_PageInfo_C::StaticClass,
     &UWidget_Book_QueIndex_C::StaticClass,
     &UWidget_SamplePage_C::StaticClass,
+    &ABP_PagePlain_C::StaticClass,
+    &ABP_PageWidgets_C::StaticClass,
 };
 } // namespace
 

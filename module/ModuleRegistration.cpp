@@ -1,6 +1,7 @@
 // The module's start-up registration. Everything is recorded during static initialisation, in this
 // translation unit so that the order below is the order the engine sees; nothing is built here.
 
+#include "module/ClassRegistration.h"
 #include "module/EnumerationOperations.h"
 
 #include "Object/ModuleManager.h"
@@ -9,7 +10,8 @@ namespace
 {
 FStaticallyLinkedModuleRegistrant<FDefaultModuleImpl> ModuleRegistrant("NativizedAssets");
 
-const bool EnumerationsRegistered = [] {
+const bool TypesRegistered = [] {
+    RegisterBookClasses();
     RegisterBookEnumerations();
     return true;
 }();

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -245,6 +246,9 @@ TEST_F(EnumerationTest, TheyAreRegisteredAtStartUpInOrder)
     }
     const std::vector<FDeferredEnumRegistration>& Registrations = GetDeferredEnumRegistrations();
     ASSERT_EQ(Registrations.size(), Enumerations().size());
+    // The classes' packages come first; the enumerations' follow one another.
+    const auto First = std::find(Packages.begin(), Packages.end(), PackagePathOf(Enumerations()[0]) + " " + Enumerations()[0].Name);
+    ASSERT_GE(Packages.end() - First, static_cast<std::ptrdiff_t>(Registrations.size()));
     for (std::size_t Index = 0; Index < Registrations.size(); ++Index)
     {
         const FEnumCase& Case = Enumerations()[Index];
@@ -254,7 +258,7 @@ TEST_F(EnumerationTest, TheyAreRegisteredAtStartUpInOrder)
         EXPECT_EQ(Registration.ObjectPath, ObjectPathOf(Case));
         EXPECT_TRUE(Registration.bDynamic);
         EXPECT_EQ(Registration.GetterFn, Case.Getter);
-        EXPECT_EQ(Packages[Index], PackagePathOf(Case) + " " + Case.Name);
+        EXPECT_EQ(First[static_cast<std::ptrdiff_t>(Index)], PackagePathOf(Case) + " " + Case.Name);
     }
 }
 

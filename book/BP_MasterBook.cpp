@@ -1,0 +1,468 @@
+#include "book/BP_MasterBook.h"
+
+#include "book/BP_MasterPage.h"
+#include "book/BookDebugPrint.h"
+#include "book/ComponentSetup.h"
+
+#include "World/AnimationAsset.h"
+#include "World/ArrowComponent.h"
+#include "World/BoxComponent.h"
+#include "World/EnginePlainClasses.h"
+#include "World/GameplayStatics.h"
+#include "World/KismetArrayLibrary.h"
+#include "World/KismetMathLibrary.h"
+#include "World/KismetSystemLibrary.h"
+#include "World/MaterialInterface.h"
+#include "World/Meshes.h"
+#include "World/SkeletalMeshComponent.h"
+#include "World/SphereComponent.h"
+#include "World/StaticMeshComponent.h"
+
+namespace
+{
+// Positions of the class's used-asset list (module/).
+enum EBookUsedAsset : int32
+{
+    SK_Cover = 0,
+    M_Book_Cover = 1,
+    SM_PagesFake = 2,
+    MI_Book_Pages_Fake = 3,
+    Anim_Page_Folding = 4,
+};
+
+// FindPageClassIndex's index when no slot matches.
+constexpr int32 NoPageClassIndex = 999;
+} // namespace
+
+// ============================================================================================
+// Construction
+// ============================================================================================
+
+ABP_MasterBook_C::ABP_MasterBook_C(const FObjectInitializer& Initializer) : AActor(Initializer)
+{
+    if (Initializer.IsClassDefaultObjectOf(StaticClass()))
+    {
+        FillClassData(Cast<UDynamicClass>(StaticClass()));
+    }
+    CreateComponents(Initializer);
+    PrimaryActorTick.bStartWithTickEnabled = false;
+    PageArray.SetNum(4);
+    CoverMaterial = GetUsedAsset<UMaterialInterface>(StaticClass(), M_Book_Cover);
+    FakePagesMaterial = GetUsedAsset<UMaterialInterface>(StaticClass(), MI_Book_Pages_Fake);
+}
+
+void ABP_MasterBook_C::CreateComponents(const FObjectInitializer& Initializer)
+{
+    Scene = Initializer.CreateDefaultSubobject<USceneComponent>(FName("Scene"));
+    BookCollision = Initializer.CreateDefaultSubobject<UBoxComponent>(FName("BookCollision"));
+    CoverSkeletonMesh = Initializer.CreateDefaultSubobject<USkeletalMeshComponent>(FName("CoverSkeletonMesh"));
+    PagesSceneComponent = Initializer.CreateDefaultSubobject<USceneComponent>(FName("PagesSceneComponent"));
+    FrontPageUpArrow = Initializer.CreateDefaultSubobject<UArrowComponent>(FName("FrontPageUpArrow"));
+    BottomSideDownArrow = Initializer.CreateDefaultSubobject<UArrowComponent>(FName("BottomSideDownArrow"));
+    SpawnRadius = Initializer.CreateDefaultSubobject<USphereComponent>(FName("SpawnRadius"));
+    PagesFake = Initializer.CreateDefaultSubobject<UStaticMeshComponent>(FName("PagesFake"));
+
+    SetRootComponent(Scene);
+    BookCollision->SetupAttachment(Scene);
+    // Everything visible rides on the collision box, so that picking the box up carries the book.
+    for (USceneComponent* Part : {static_cast<USceneComponent*>(CoverSkeletonMesh), PagesSceneComponent,
+                                  static_cast<USceneComponent*>(FrontPageUpArrow), static_cast<USceneComponent*>(BottomSideDownArrow),
+                                  static_cast<USceneComponent*>(SpawnRadius), static_cast<USceneComponent*>(PagesFake)})
+    {
+        Part->SetupAttachment(BookCollision);
+    }
+    MarkComponentsNative();
+
+    Scene->bCanEverAffectNavigation = false;
+    SetUpCollision();
+    SetUpCover();
+    PagesSceneComponent->SetRelativeLocation(FVector(-1.5f, 14.5f, 0.0f));
+    PagesSceneComponent->bCanEverAffectNavigation = false;
+    SetUpArrows();
+    SetUpSpawnRadius();
+    SetUpPagesFake();
+}
+
+void ABP_MasterBook_C::SetUpCollision()
+{
+    BookCollision->SetRelativeLocation(FVector(1.8f, 0.5f, 20.0f));
+    BookCollision->BoxExtent = FVector(2.0f, 16.0f, 20.5f);
+    BookCollision->AreaClass = UNavArea_Obstacle::StaticClass();
+    BookCollision->bCanEverAffectNavigation = true;
+    BookCollision->bGenerateOverlapEvents = false;
+    BookCollision->bMultiBodyOverlap = true;
+    BookCollision->bApplyImpulseOnDamage = false;
+    BookCollision->CanCharacterStepUpOn = ECB_No;
+    BookCollision->SetCollisionProfileName(FName("Custom"));
+    BookCollision->BodyInstance.CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
+    BookCollision->BodyInstance.bOverrideMass = true;
+    BookCollision->BodyInstance.MassInKgOverride = 1.0f;
+    // A player's pawn walking into the book neither blocks it nor is blocked by it.
+    SetResponses(*BookCollision, {ECC_Pawn}, ECR_Ignore);
+}
+
+void ABP_MasterBook_C::SetUpCover()
+{
+    CoverSkeletonMesh->SetRelativeLocation(FVector(-1.5f, 14.5f, 0.0f));
+    CoverSkeletonMesh->SkeletalMesh = GetUsedAsset<USkeletalMesh>(StaticClass(), SK_Cover);
+    CoverSkeletonMesh->OverrideMaterials = {GetUsedAsset<UMaterialInterface>(StaticClass(), M_Book_Cover)};
+    // The cover's animation is never played: its position is set directly.
+    CoverSkeletonMesh->AnimationMode = EAnimationMode::AnimationSingleNode;
+    CoverSkeletonMesh->AnimationData.AnimToPlay = nullptr;
+    CoverSkeletonMesh->AnimationData.bSavedLooping = false;
+    CoverSkeletonMesh->AnimationData.bSavedPlaying = false;
+    CoverSkeletonMesh->VisibilityBasedAnimTickOption = EVisibilityBasedAnimTickOption::AlwaysTickPoseAndRefreshBones;
+    CoverSkeletonMesh->ClothingSimulationFactory = UClothingSimulationFactoryNv::StaticClass();
+    CoverSkeletonMesh->bCanEverAffectNavigation = false;
+}
+
+void ABP_MasterBook_C::SetUpArrows()
+{
+    BottomSideDownArrow->SetRelativeLocation(FVector(0.0f, -17.0f, 0.0f));
+    BottomSideDownArrow->SetRelativeRotation(FRotator(-90.0f, 180.0f, 180.0f));
+    for (UArrowComponent* Arrow : {FrontPageUpArrow, BottomSideDownArrow})
+    {
+        Arrow->ArrowSize = 0.25f;
+        Arrow->bCanEverAffectNavigation = false;
+    }
+}
+
+void ABP_MasterBook_C::SetUpSpawnRadius()
+{
+    // Puts the sphere's centre on the origin of Scene.
+    SpawnRadius->SetRelativeLocation(FVector(-1.8f, -0.5f, -20.0f));
+    SpawnRadius->SphereRadius = 300.0f;
+    SpawnRadius->ShapeColor = FColor(65, 255, 0, 255);
+    SpawnRadius->AreaClass = UNavArea_Obstacle::StaticClass();
+    SpawnRadius->bVisible = false;
+    SpawnRadius->bCanEverAffectNavigation = true;
+    SpawnRadius->SetCollisionProfileName(FName("Custom"));
+    SpawnRadius->SetCollisionObjectType(ECC_WorldStatic);
+    // The trigger answers player pawns only.
+    SetResponses(*SpawnRadius, {ECC_WorldStatic, ECC_WorldDynamic, ECC_Visibility, ECC_Camera, ECC_PhysicsBody, ECC_Vehicle, ECC_Destructible},
+                 ECR_Ignore);
+    SetResponses(*SpawnRadius, {ECC_Pawn}, ECR_Overlap);
+}
+
+void ABP_MasterBook_C::SetUpPagesFake()
+{
+    PagesFake->SetRelativeLocation(FVector(-1.5f, 14.5f, 0.0f));
+    PagesFake->StaticMesh = GetUsedAsset<UStaticMesh>(StaticClass(), SM_PagesFake);
+    PagesFake->SetCollisionProfileName(FName("NoCollision"));
+    PagesFake->bCanEverAffectNavigation = true;
+}
+
+void ABP_MasterBook_C::MarkComponentsNative()
+{
+    MarkNativeCreationMethod({Scene, BookCollision, CoverSkeletonMesh, PagesSceneComponent, FrontPageUpArrow, BottomSideDownArrow, SpawnRadius,
+                              PagesFake});
+}
+
+void ABP_MasterBook_C::PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph)
+{
+    AActor::PostLoadSubobjects(OuterInstanceGraph);
+    MarkComponentsNative();
+}
+
+void ABP_MasterBook_C::PrintDebug(const FString& Text) const
+{
+    UKismetSystemLibrary::PrintString(this, Text, DebugPrintToScreen, DebugPrintToLog, BookDebugPrintColor, BookDebugPrintDuration);
+}
+
+// ============================================================================================
+// Adding pages
+// ============================================================================================
+
+void ABP_MasterBook_C::AddPageToBook(E_AddPage AddPageMethod, ABP_MasterPage_C* const& Page, bool IsPagePickedUp, int32 SpecificIndex)
+{
+    int32 Slot = 0;
+    if (!ChooseSlotForNewPage(AddPageMethod, SpecificIndex, Slot))
+    {
+        return;
+    }
+    // Where the book is opened before the page arrives decides its side.
+    bool bNextFound = false;
+    int32 Next = 0;
+    FindNextIndex(bNextFound, Next);
+    if (!bNextFound)
+    {
+        Next = LastSlot();
+    }
+    const bool bTurned = Slot < Next;
+    PlaceNewPage(Page, Slot, bTurned);
+    SetPageStartedTurn(Slot, bTurned);
+    SetPageQueueAdded(Slot, bTurned);
+    StackPageOrder(Next, false);
+    // A page picked up into a slot beyond the spawn list is remembered there, so the book spawns
+    // it again.
+    if (IsPagePickedUp && !Pages.IsValidIndex(Slot))
+    {
+        Pages.Add(UGameplayStatics::GetObjectClass(Page));
+    }
+    WidgetDebugUpdate();
+}
+
+bool ABP_MasterBook_C::ChooseSlotForNewPage(E_AddPage AddPageMethod, int32 SpecificIndex, int32& OutSlot) const
+{
+    switch (AddPageMethod)
+    {
+    case E_AddPage::NewEnumerator0: // FindFreeSlot
+    {
+        bool bFound = false;
+        FindFreePageSlot(bFound, OutSlot);
+        if (!bFound)
+        {
+            PrintDebug("No free slots in this book");
+        }
+        return bFound;
+    }
+    case E_AddPage::NewEnumerator1: // SpecificIndex
+        OutSlot = SpecificIndex;
+        if (SlotHoldsPage(OutSlot) || IsCoverSlot(OutSlot))
+        {
+            PrintDebug("Index is already valid");
+            return false;
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ABP_MasterBook_C::PlaceNewPage(ABP_MasterPage_C* Page, int32 Slot, bool bTurned)
+{
+    // The page is tested again before every step on it: any of them may end it.
+    if (IsValid(Page))
+    {
+        Page->PageAddedToBook(this, Slot, TotalAmountOfPages + 1);
+    }
+    UKismetArrayLibrary::Array_Set(PageArray, Slot, Page);
+    if (IsValid(Page))
+    {
+        Page->K2_AttachToComponent(PagesSceneComponent, NAME_None, EAttachmentRule::SnapToTarget, EAttachmentRule::SnapToTarget,
+                                   EAttachmentRule::SnapToTarget, false);
+    }
+    ++TotalAmountOfPages;
+    if (IsValid(Page))
+    {
+        Page->SetActorHiddenInGame(!BookVisible);
+    }
+    // The folding animation belongs to a held book; a book lying about shows poses only.
+    if (IsValid(Page) && IsValid(Page->PageSkeletonMesh))
+    {
+        Page->PageSkeletonMesh->SetAnimation(BookPickedUp ? GetUsedAsset<UAnimationAsset>(StaticClass(), Anim_Page_Folding) : nullptr);
+    }
+    if (IsValid(Page) && IsValid(Page->PageSkeletonMesh))
+    {
+        Page->PageSkeletonMesh->SetPosition(bTurned ? 1.0f : 0.0f, false);
+    }
+}
+
+// ============================================================================================
+// Slot finders and accessors
+// ============================================================================================
+
+bool ABP_MasterBook_C::SlotHoldsPage(int32 Slot) const
+{
+    bool bHoldsPage = false;
+    ABP_MasterPage_C* Page = nullptr;
+    GetPageFromIndex(Slot, bHoldsPage, Page);
+    return bHoldsPage;
+}
+
+void ABP_MasterBook_C::FindFreePageSlot(bool& FoundFreeSlot, int32& Index) const
+{
+    for (int32 Slot = 0; Slot < PageArray.Num(); ++Slot)
+    {
+        if (!IsCoverSlot(Slot) && !SlotHoldsPage(Slot))
+        {
+            FoundFreeSlot = true;
+            Index = Slot;
+            return;
+        }
+    }
+    FoundFreeSlot = false;
+    Index = 0;
+}
+
+void ABP_MasterBook_C::FindNextIndex(bool& CurrentIndexFound, int32& CurrentIndex) const
+{
+    for (int32 Slot = 0; Slot < PageQueueAdded.Num(); ++Slot)
+    {
+        if (!UKismetArrayLibrary::Array_Get(PageQueueAdded, Slot) && IsTurnableSlot(Slot))
+        {
+            CurrentIndexFound = true;
+            CurrentIndex = Slot;
+            return;
+        }
+    }
+    CurrentIndexFound = false;
+    CurrentIndex = 0;
+}
+
+void ABP_MasterBook_C::FindPreviousIndex(bool& PreviousIndexFound, int32& CurrentIndex) const
+{
+    bool bNextFound = false;
+    int32 Next = 0;
+    FindNextIndex(bNextFound, Next);
+    if (!bNextFound)
+    {
+        // Everything lies on the turned side: the back cover turns back first.
+        PreviousIndexFound = true;
+        CurrentIndex = LastSlot();
+        return;
+    }
+    PreviousIndexFound = false;
+    CurrentIndex = 0;
+    for (int32 Slot = 0; Slot < PageQueueAdded.Num(); ++Slot)
+    {
+        if (Slot < Next && UKismetArrayLibrary::Array_Get(PageQueueAdded, Slot) && IsTurnableSlot(Slot))
+        {
+            PreviousIndexFound = true;
+            CurrentIndex = Slot;
+        }
+    }
+}
+
+void ABP_MasterBook_C::SetPageQueueAdded(int32 Index, bool AddToQueue)
+{
+    UKismetArrayLibrary::Array_Set(PageQueueAdded, Index, AddToQueue);
+}
+
+void ABP_MasterBook_C::GetPageAddedToQueue(int32 Index, bool& HasBeenAddedToQueue) const
+{
+    HasBeenAddedToQueue = UKismetArrayLibrary::Array_Get(PageQueueAdded, Index);
+}
+
+void ABP_MasterBook_C::WidgetDebugUpdate()
+{
+    // The refresh goes to the debug panel, which comes with its own class; without a panel there is
+    // nothing to refresh.
+}
+
+void ABP_MasterBook_C::FindLastValidPage(bool& Found, int32& Index) const
+{
+    Found = false;
+    Index = 0;
+    for (int32 Slot = 0; Slot < PageArray.Num(); ++Slot)
+    {
+        if (SlotHoldsPage(Slot))
+        {
+            Found = true;
+            Index = Slot;
+        }
+    }
+}
+
+void ABP_MasterBook_C::FindNumberOfTurnPages(int32& StartedTurnedPages, int32& NotStartedTurnedPages) const
+{
+    StartedTurnedPages = 0;
+    NotStartedTurnedPages = 0;
+    for (int32 Slot = 0; Slot < PageStartedTurn.Num(); ++Slot)
+    {
+        if (UKismetArrayLibrary::Array_Get(PageStartedTurn, Slot) && SlotHoldsPage(Slot))
+        {
+            ++StartedTurnedPages;
+        }
+        else
+        {
+            ++NotStartedTurnedPages;
+        }
+    }
+}
+
+void ABP_MasterBook_C::StackPageOrder(int32 CurrentIndex, bool Lerp)
+{
+    int32 TurnedPages = 0;
+    int32 OtherSlots = 0;
+    FindNumberOfTurnPages(TurnedPages, OtherSlots);
+    // Near 0 with the book open at its start, near 1 at its end.
+    const float Spread = UKismetMathLibrary::MapRangeClamped(static_cast<float>(CurrentIndex), 0.0f,
+                                                             static_cast<float>(static_cast<int64>(TotalAmountOfPages) - 1), 0.0f, 1.0f);
+    // Both stacks count away from the opening: the top pages of both carry order 0.
+    int32 TurnedDepth = TurnedPages - 1;
+    int32 UnturnedDepth = 0;
+    for (int32 Slot = 0; Slot < PageStartedTurn.Num(); ++Slot)
+    {
+        bool bHoldsPage = false;
+        ABP_MasterPage_C* Page = nullptr;
+        GetPageFromIndex(Slot, bHoldsPage, Page);
+        if (!bHoldsPage)
+        {
+            continue;
+        }
+        if (UKismetArrayLibrary::Array_Get(PageStartedTurn, Slot))
+        {
+            Page->SetOrder(-TurnedDepth, Spread, Lerp);
+            --TurnedDepth;
+        }
+        else
+        {
+            Page->SetOrder(UnturnedDepth, Spread, Lerp);
+            ++UnturnedDepth;
+        }
+    }
+}
+
+void ABP_MasterBook_C::SetPageStartedTurn(int32 Index, bool StartedTurn)
+{
+    UKismetArrayLibrary::Array_Set(PageStartedTurn, Index, StartedTurn);
+}
+
+void ABP_MasterBook_C::GetPageStartTurn(int32 Index, bool& HasBeenTurned) const
+{
+    HasBeenTurned = UKismetArrayLibrary::Array_Get(PageStartedTurn, Index);
+}
+
+void ABP_MasterBook_C::GetPageFromIndex(int32 Index, bool& IsValid, ABP_MasterPage_C*& Page) const
+{
+    Page = UKismetArrayLibrary::Array_Get(PageArray, Index);
+    IsValid = ::IsValid(Page);
+}
+
+void ABP_MasterBook_C::IsCurrentPage(E_PageSide PageSide, UClass* CheckIfThisPage, bool& Success, int32& PageIndex)
+{
+    bool bFound = false;
+    int32 Slot = 0;
+    switch (PageSide)
+    {
+    case E_PageSide::NewEnumerator0: // Front
+        FindNextIndex(bFound, Slot);
+        break;
+    case E_PageSide::NewEnumerator1: // Back
+        FindPreviousIndex(bFound, Slot);
+        break;
+    default:
+        return;
+    }
+    Success = false;
+    PageIndex = 0;
+    if (!bFound || IsCoverSlot(Slot))
+    {
+        return;
+    }
+    bool bHoldsPage = false;
+    ABP_MasterPage_C* Page = nullptr;
+    GetPageFromIndex(Slot, bHoldsPage, Page);
+    if (UGameplayStatics::GetObjectClass(Page) == CheckIfThisPage)
+    {
+        Success = true;
+        PageIndex = Slot;
+    }
+}
+
+void ABP_MasterBook_C::FindPageClassIndex(UClass* Page, bool& PageFound, int32& Index)
+{
+    // Classes compare exactly, and the validity test is not applied: an empty entry's class is none.
+    for (int32 Slot = 0; Slot < PageArray.Num(); ++Slot)
+    {
+        if (UGameplayStatics::GetObjectClass(UKismetArrayLibrary::Array_Get(PageArray, Slot)) == Page)
+        {
+            PageFound = true;
+            Index = Slot;
+            return;
+        }
+    }
+    PageFound = false;
+    Index = NoPageClassIndex;
+}

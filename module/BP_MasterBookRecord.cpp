@@ -1,0 +1,163 @@
+// BP_MasterBook_C as the engine sees it: its class object, its reflection record, its class data
+// and its start-up registration.
+
+#include "module/ClassData.h"
+#include "module/ClassRegistration.h"
+#include "module/ReflectionFlags.h"
+
+#include "book/BP_MasterBook.h"
+#include "book/BP_MasterPage.h"
+
+#include "Object/ReflectionBuilder.h"
+#include "UI/UserWidget.h"
+#include "World/AnimationAsset.h"
+#include "World/ArrowComponent.h"
+#include "World/BoxComponent.h"
+#include "World/MaterialInstance.h"
+#include "World/Meshes.h"
+#include "World/SkeletalMeshComponent.h"
+#include "World/SphereComponent.h"
+#include "World/StaticMeshComponent.h"
+
+namespace
+{
+constexpr FModuleClassPaths Paths{"/Game/Velloquint/BP_MasterBook", "BP_MasterBook_C", "/Game/Velloquint/BP_MasterBook.BP_MasterBook_C"};
+
+void ReflectBook(UClass* Class)
+{
+    using ABook = ABP_MasterBook_C;
+    ReflectClass<ABook>(Class)
+        // Functions, in the order of the class's function table.
+        .Function<&ABook::AddPageToBook>("AddPageToBook", FuncCallableOut, {"AddPageMethod?", "Page", "IsPagePickedUp?", "SpecificIndex?"})
+        .Function<&ABook::FindFreePageSlot>("FindFreePageSlot", FuncPure, {"FoundFreeSlot?", "Index"})
+        .Function<&ABook::FindNextIndex>("FindNextIndex", FuncPure, {"CurrentIndexFound", "CurrentIndex"})
+        .Function<&ABook::FindPreviousIndex>("FindPreviousIndex", FuncPure, {"PreviousIndexFound", "CurrentIndex"})
+        .Function<&ABook::SetPageQueueAdded>("SetPageQueueAdded", FuncCallable, {"Index", "AddToQueue"})
+        .Function<&ABook::GetPageAddedToQueue>("GetPageAddedToQueue?", FuncPure, {"Index", "HasBeenAddedToQueue"})
+        .Function<&ABook::WidgetDebugUpdate>("WidgetDebugUpdate", FuncCallable)
+        .Function<&ABook::FindLastValidPage>("FindLastValidPage?", FuncPure, {"Found?", "Index"})
+        .Function<&ABook::FindNumberOfTurnPages>("FindNumberOfTurnPages?", FuncPure, {"StartedTurnedPages", "NotStartedTurnedPages"})
+        .Function<&ABook::StackPageOrder>("StackPageOrder", FuncCallable, {"CurrentIndex", "Lerp?"})
+        .Function<&ABook::SetPageStartedTurn>("SetPageStartedTurn", FuncCallable, {"Index", "StartedTurn?"})
+        .Function<&ABook::GetPageStartTurn>("GetPageStartTurn?", FuncPure, {"Index", "HasBeenTurned"})
+        .Function<&ABook::GetPageFromIndex>("GetPageFromIndex", FuncPure, {"Index", "IsValid?", "Page"})
+        .Function<&ABook::IsCurrentPage>("IsCurrentPage", FuncCallableOut, {"PageSide", "CheckIfThisPage", "Success?", "PageIndex"})
+        .Function<&ABook::FindPageClassIndex>("FindPageClassIndex", FuncCallableOut, {"Page", "PageFound?", "Index"})
+        // Components.
+        .Property<&ABook::PagesFake>("PagesFake", PropComponent)
+        .Property<&ABook::SpawnRadius>("SpawnRadius", PropComponent)
+        .Property<&ABook::Scene>("Scene", PropComponent)
+        .Property<&ABook::BookCollision>("BookCollision", PropComponent)
+        .Property<&ABook::BottomSideDownArrow>("BottomSideDownArrow", PropComponent)
+        .Property<&ABook::FrontPageUpArrow>("FrontPageUpArrow", PropComponent)
+        .Property<&ABook::PagesSceneComponent>("PagesSceneComponent", PropComponent)
+        .Property<&ABook::CoverSkeletonMesh>("CoverSkeletonMesh", PropComponent)
+        // Settings and state.
+        .Property<&ABook::PageArray>("PageArray", PropDefaultsAdvanced)
+        .Property<&ABook::PageQueueAdded>("PageQueueAdded", PropDefaultsAdvanced)
+        .Property<&ABook::TurnQueueForward>("TurnQueueForward", PropDefaultsAdvanced)
+        .Property<&ABook::TurnQueueBackwards>("TurnQueueBackwards", PropDefaultsAdvanced)
+        .Property<&ABook::Timer_QueueForward>("Timer_QueueForward", PropDefaultsAdvanced)
+        .Property<&ABook::Timer_QueueBackward>("Timer_QueueBackward", PropDefaultsAdvanced)
+        .Property<&ABook::Widget_Book_Debug>("Widget_Book_Debug", PropInstancedDefaultsAdvanced)
+        .Property<&ABook::QueueTimerLoop>("QueueTimerLoop", PropDefaultsAdvanced)
+        .Property<&ABook::TotalAmountOfPages>("TotalAmountOfPages", PropDefaultsAdvanced)
+        .Property<&ABook::PageStartedTurn>("PageStartedTurn", PropDefaultsAdvanced)
+        .Property<&ABook::QueueClock>("QueueClock", PropDefaultsAdvanced)
+        .Property<&ABook::QueueDelay>("QueueDelay", PropDefaultsAdvanced)
+        .Property<&ABook::BookPageLimit>("BookPageLimit", PropDefaultsAdvanced)
+        .Property<&ABook::DebugPrintToScreen>("DebugPrintToScreen", PropInstanceEditable)
+        .Property<&ABook::DebugPrintToLog>("DebugPrintToLog", PropInstanceEditable)
+        .Property<&ABook::ShowDebugWidget>("ShowDebugWidget", PropInstanceEditable)
+        .Property<&ABook::Pages>("Pages", PropInstanceEditable)
+        .Property<&ABook::CoverClock>("CoverClock", PropDefaultsAdvanced)
+        .Property<&ABook::CoverFromPosition>("CoverFromPosition", PropDefaultsAdvanced)
+        .Property<&ABook::CoverToPosition>("CoverToPosition", PropDefaultsAdvanced)
+        .Property<&ABook::Timer_Cover>("Timer_Cover", PropDefaultsAdvanced)
+        .Property<&ABook::BookPickedUp>("BookPickedUp?", PropDefaultsAdvanced)
+        .Property<&ABook::BookSize>("BookSize", PropInstanceEditable)
+        .Property<&ABook::BookRandomSize>("BookRandomSize?", PropInstanceEditable)
+        .Property<&ABook::BookRandomSizeMin>("BookRandomSizeMin", PropInstanceEditable)
+        .Property<&ABook::BookRandomSizeMax>("BookRandomSizeMax", PropInstanceEditable)
+        .Property<&ABook::BookPhysics>("BookPhysics", PropInstanceEditable)
+        .Property<&ABook::CoverMaterial>("CoverMaterial", PropInstanceEditable)
+        .Property<&ABook::BookVisible>("BookVisible?", PropDefaultsAdvanced)
+        .Property<&ABook::PagesSpawnState>("PagesSpawnState", PropInstanceEditable)
+        .Property<&ABook::PagesSpawnRadius>("PagesSpawnRadius", PropInstanceEditable)
+        .Property<&ABook::SpawnRadiusOn>("SpawnRadiusOn?", PropDefaultsAdvanced)
+        .Property<&ABook::CanPickUpBook>("CanPickUpBook?", PropDefaultsAdvanced)
+        .Property<&ABook::FakePagesMaterial>("FakePagesMaterial", PropInstanceEditable)
+        // Intermediate values of the event and loop code.
+        .Property<&ABook::Temp_int_Array_Index_Variable>("Temp_int_Array_Index_Variable", PropTemporary)
+        .Property<&ABook::Temp_int_Loop_Counter_Variable>("Temp_int_Loop_Counter_Variable", PropTemporary)
+        .Property<&ABook::Temp_bool_IsClosed_Variable>("Temp_bool_IsClosed_Variable", PropTemporary)
+        .Property<&ABook::Temp_bool_Has_Been_Initd_Variable>("Temp_bool_Has_Been_Initd_Variable", PropTemporary)
+        .Property<&ABook::Temp_int_Loop_Counter_Variable_1>("Temp_int_Loop_Counter_Variable_1", PropTemporary)
+        .Property<&ABook::Temp_bool_IsClosed_Variable_1>("Temp_bool_IsClosed_Variable_1", PropTemporary)
+        .Property<&ABook::Temp_bool_Has_Been_Initd_Variable_1>("Temp_bool_Has_Been_Initd_Variable_1", PropTemporary)
+        .Property<&ABook::Temp_int_Array_Index_Variable_1>("Temp_int_Array_Index_Variable_1", PropTemporary)
+        .Property<&ABook::CallFunc_Array_Get_Item>("CallFunc_Array_Get_Item", PropTemporary)
+        .Property<&ABook::CallFunc_FinishSpawningActor_ReturnValue>("CallFunc_FinishSpawningActor_ReturnValue", PropTemporary)
+        .Property<&ABook::K2Node_ComponentBoundEvent_OverlappedComponent_1>("K2Node_ComponentBoundEvent_OverlappedComponent_1",
+                                                                            PropTemporaryInstanced)
+        .Property<&ABook::K2Node_ComponentBoundEvent_OtherActor_1>("K2Node_ComponentBoundEvent_OtherActor_1", PropTemporary)
+        .Property<&ABook::K2Node_ComponentBoundEvent_OtherComp_1>("K2Node_ComponentBoundEvent_OtherComp_1", PropTemporaryInstanced)
+        .Property<&ABook::K2Node_ComponentBoundEvent_OtherBodyIndex_1>("K2Node_ComponentBoundEvent_OtherBodyIndex_1", PropTemporary)
+        .Property<&ABook::K2Node_ComponentBoundEvent_bFromSweep>("K2Node_ComponentBoundEvent_bFromSweep", PropTemporary)
+        .Property<&ABook::K2Node_ComponentBoundEvent_SweepResult>("K2Node_ComponentBoundEvent_SweepResult", PropTemporaryStructInstanced)
+        .Property<&ABook::K2Node_ComponentBoundEvent_OverlappedComponent>("K2Node_ComponentBoundEvent_OverlappedComponent",
+                                                                          PropTemporaryInstanced)
+        .Property<&ABook::K2Node_ComponentBoundEvent_OtherActor>("K2Node_ComponentBoundEvent_OtherActor", PropTemporary)
+        .Property<&ABook::K2Node_ComponentBoundEvent_OtherComp>("K2Node_ComponentBoundEvent_OtherComp", PropTemporaryInstanced)
+        .Property<&ABook::K2Node_ComponentBoundEvent_OtherBodyIndex>("K2Node_ComponentBoundEvent_OtherBodyIndex", PropTemporary)
+        .Property<&ABook::CallFunc_Array_Get_Item_1>("CallFunc_Array_Get_Item_1", PropTemporary)
+        .Property<&ABook::K2Node_SwitchEnum_CmpSuccess>("K2Node_SwitchEnum_CmpSuccess", PropTemporary);
+}
+
+// The enumerations the book refers to, by object path, then the classes.
+constexpr const char* ReferencedEnumerations[] = {
+    "/Game/Velloquint/Data/E_Spawn.E_Spawn",
+    "/Game/Velloquint/Data/E_PageSide.E_PageSide",
+    "/Game/Velloquint/Data/E_BookPhysics.E_BookPhysics",
+    "/Game/Velloquint/Data/E_GoToSelection.E_GoToSelection",
+    "/Game/Velloquint/Data/E_TurnDirection.E_TurnDirection",
+    "/Game/Velloquint/Data/E_AddPage.E_AddPage",
+};
+// The debug panel's class joins when the panel exists.
+UClass* (*const ReferencedClasses[])() = {&ABP_MasterPage_C::StaticClass};
+
+// The used-asset list, by index.
+const FUsedAssetRecord UsedAssets[] = {
+    {"/Game/Velloquint/Mesh/SkeletonMesh", "SK_Cover", &USkeletalMesh::StaticClass},
+    {"/Game/Velloquint/Materials", "M_Book_Cover", &UMaterial::StaticClass},
+    {"/Game/Velloquint/Mesh/StaticMesh", "SM_PagesFake", &UStaticMesh::StaticClass},
+    {"/Game/Velloquint/Materials", "MI_Book_Pages_Fake", &UMaterialInstanceConstant::StaticClass},
+    {"/Game/Velloquint/Mesh/Animation", "Anim_Page_Folding", &UAnimSequence::StaticClass},
+    {"/Game/Velloquint/Mesh/Animation", "Anim_Cover_Play", &UAnimSequence::StaticClass},
+};
+
+// The trigger sphere's overlaps, bound by name on every instance.
+constexpr FComponentDelegateBindingRecord DelegateBindings[] = {
+    {"SpawnRadius", "OnComponentEndOverlap",
+     "BndEvt__Sphere_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature"},
+    {"SpawnRadius", "OnComponentBeginOverlap",
+     "BndEvt__Sphere_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature"},
+};
+} // namespace
+
+UClass* ABP_MasterBook_C::StaticClass()
+{
+    return GetModuleActorClass<ABP_MasterBook_C, AActor>(Paths, &ReflectBook);
+}
+
+void ABP_MasterBook_C::FillClassData(UDynamicClass* Class)
+{
+    FillActorClassData(Class, {ReferencedEnumerations, ReferencedClasses, UsedAssets});
+}
+
+std::span<const FComponentDelegateBindingRecord> GetBookDelegateBindings()
+{
+    return DelegateBindings;
+}
+
+constinit const FDeferredClassRegistration BookClassRegistration = MakeClassRegistration(Paths, &ABP_MasterBook_C::StaticClass);

@@ -1,0 +1,48 @@
+#include "module/ClassData.h"
+
+#include "Core/String.h"
+#include "Object/Class.h"
+#include "Object/Enum.h"
+#include "Object/ObjectGlobals.h"
+#include "World/SceneComponent.h"
+
+namespace
+{
+void AddReferencedTypes(UDynamicClass* Class, const FActorClassData& Data)
+{
+    for (const char* Path : Data.ReferencedEnumerations)
+    {
+        Class->ReferencedConvertedFields.Add(LoadObject<UEnum>(Path));
+    }
+    for (UClass* (*Getter)() : Data.ReferencedClasses)
+    {
+        Class->ReferencedConvertedFields.Add(Getter());
+    }
+}
+
+void FillUsedAssets(UDynamicClass* Class, const FActorClassData& Data)
+{
+    for (const FUsedAssetRecord& Asset : Data.UsedAssets)
+    {
+        const FString Path = FString(Asset.Folder) + "/" + Asset.Name + "." + Asset.Name;
+        Class->UsedAssets.Add(StaticLoadObject(Asset.AssetClass(), Path));
+    }
+}
+
+void AddDefaultSceneRootTemplate(UDynamicClass* Class)
+{
+    USceneComponent* Template = NewObject<USceneComponent>(Class, USceneComponent::StaticClass(), FName("DefaultSceneRoot_GEN_VARIABLE"),
+                                                           RF_Public | RF_ArchetypeObject);
+    Template->bCanEverAffectNavigation = false;
+    Class->ComponentTemplates.Add(Template);
+}
+} // namespace
+
+void FillActorClassData(UDynamicClass* Class, const FActorClassData& Data)
+{
+    BOOK_CHECK(Class != nullptr);
+    Class->AssembleReferenceTokenStream();
+    AddReferencedTypes(Class, Data);
+    FillUsedAssets(Class, Data);
+    AddDefaultSceneRootTemplate(Class);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Object/Flags.h"
+
+// The flag patterns of the book classes' reflection records, named as the records use them.
+
+// --- Functions: every one is native and public ---
+// Script-callable.
+inline constexpr EFunctionFlags FuncCallable = FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
+// Script-callable, with outputs.
+inline constexpr EFunctionFlags FuncCallableOut = FuncCallable | FUNC_HasOutParms;
+// A script-callable query without side effects.
+inline constexpr EFunctionFlags FuncPure = FuncCallable | FUNC_BlueprintPure | FUNC_HasOutParms;
+// An engine event that scripts may call as well (the construction script).
+inline constexpr EFunctionFlags FuncCallableEvent = FuncCallable | FUNC_Event;
+
+// --- Member properties: every one is public ---
+// A component made by the constructor.
+inline constexpr EPropertyFlags PropComponent =
+    CPF_BlueprintVisible | CPF_ExportObject | CPF_InstancedReference | CPF_NonTransactional | CPF_NativeAccessSpecifierPublic;
+// A setting editable per placed instance.
+inline constexpr EPropertyFlags PropInstanceEditable = CPF_Edit | CPF_BlueprintVisible | CPF_NativeAccessSpecifierPublic;
+// Editable only in the class defaults, among the advanced settings.
+inline constexpr EPropertyFlags PropDefaultsAdvanced =
+    CPF_Edit | CPF_BlueprintVisible | CPF_DisableEditOnInstance | CPF_AdvancedDisplay | CPF_NativeAccessSpecifierPublic;
+// An instanced reference (a widget) editable only in the class defaults.
+inline constexpr EPropertyFlags PropInstancedDefaultsAdvanced = PropDefaultsAdvanced | CPF_ExportObject | CPF_InstancedReference;
+// An intermediate value of the class's code.
+inline constexpr EPropertyFlags PropTemporary = CPF_Transient | CPF_DuplicateTransient | CPF_NativeAccessSpecifierPublic;
+// An intermediate component reference.
+inline constexpr EPropertyFlags PropTemporaryInstanced = PropTemporary | CPF_ExportObject | CPF_InstancedReference;
+// An intermediate structure that holds instanced references.
+inline constexpr EPropertyFlags PropTemporaryStructInstanced = PropTemporary | CPF_ContainsInstancedReference;

@@ -1,0 +1,45 @@
+#include "BookTestClasses.h"
+
+#include "Object/ReflectionBuilder.h"
+#include "World/SceneComponent.h"
+#include "World/World.h"
+
+UClass* ARecordingPage_C::StaticClass()
+{
+    return GetDynamicClass<ARecordingPage_C>({.Package = "/Game/Tests/RecordingPage", .Name = "RecordingPage_C",
+                                              .SuperClass = &ABP_MasterPage_C::StaticClass});
+}
+
+void ARecordingPage_C::PageAddedToBook(ABP_MasterBook_C* InBookReference, int32 InPageIndex, int32 InOrderNumber)
+{
+    AddedToBookCalls.push_back({InBookReference, InPageIndex, InOrderNumber});
+    ABP_MasterPage_C::PageAddedToBook(InBookReference, InPageIndex, InOrderNumber);
+}
+
+void ARecordingPage_C::SetOrder(int32 Order, float SpreadValue, bool Lerp)
+{
+    SetOrderCalls.push_back({Order, SpreadValue, Lerp});
+    ABP_MasterPage_C::SetOrder(Order, SpreadValue, Lerp);
+}
+
+void ARecordingPage_C::LerpPage()
+{
+    ABP_MasterPage_C::LerpPage();
+    LerpCallTimes.push_back(GetWorld()->GetTimeSeconds());
+    LerpCallLocations.push_back(Root->RelativeLocation);
+}
+
+UClass* ADerivedBook_C::StaticClass()
+{
+    return GetDynamicClass<ADerivedBook_C>({.Package = "/Game/Tests/DerivedBook", .Name = "DerivedBook_C",
+                                            .SuperClass = &ABP_MasterBook_C::StaticClass});
+}
+
+UClass* ARecaptureProbe_C::StaticClass()
+{
+    return GetDynamicClass<ARecaptureProbe_C>(
+        {.Package = "/Game/Tests/RecaptureProbe", .Name = "RecaptureProbe_C", .SuperClass = &AActor::StaticClass, .Reflect = [](UClass* Class) {
+             ReflectClass<ARecaptureProbe_C>(Class).Function<&ARecaptureProbe_C::RecapturePage>("RecapturePage",
+                                                                                              FUNC_Native | FUNC_Public);
+         }});
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "book/BP_MasterBook.h"
+#include "book/BP_MasterPage.h"
+
+#include "Core/Math.h"
+#include "World/Actor.h"
+
+#include <vector>
+
+// Classes derived from the module's classes the way content derives them, under /Game/Tests.
+
+// A page that records the calls the book and its timer make on it, then does what a page does.
+class ARecordingPage_C : public ABP_MasterPage_C
+{
+public:
+    using ABP_MasterPage_C::ABP_MasterPage_C;
+    static UClass* StaticClass();
+
+    struct FSetOrderCall
+    {
+        int32 Order;
+        float SpreadValue;
+        bool bLerp;
+    };
+
+    struct FAddedToBookCall
+    {
+        ABP_MasterBook_C* Book;
+        int32 PageIndex;
+        int32 OrderNumber;
+    };
+
+    void PageAddedToBook(ABP_MasterBook_C* InBookReference, int32 InPageIndex, int32 InOrderNumber) override;
+    void SetOrder(int32 Order, float SpreadValue, bool Lerp) override;
+    void LerpPage() override;
+
+    std::vector<FAddedToBookCall> AddedToBookCalls;
+    std::vector<FSetOrderCall> SetOrderCalls;
+    // The game time of every LerpPage call, and the relative location it left the page at.
+    std::vector<float> LerpCallTimes;
+    std::vector<FVector> LerpCallLocations;
+};
+
+// A book class derived from the book, as a content book would be; counts the debug panel refreshes
+// it is asked for.
+class ADerivedBook_C : public ABP_MasterBook_C
+{
+public:
+    using ABP_MasterBook_C::ABP_MasterBook_C;
+    static UClass* StaticClass();
+
+    void WidgetDebugUpdate() override
+    {
+        ++PanelRefreshes;
+        ABP_MasterBook_C::WidgetDebugUpdate();
+    }
+
+    int32 PanelRefreshes = 0;
+};
+
+// Stands in for a page's capture actor: counts the calls of its reflected "RecapturePage".
+class ARecaptureProbe_C : public AActor
+{
+public:
+    using AActor::AActor;
+    static UClass* StaticClass();
+
+    virtual void RecapturePage() { ++RecaptureCalls; }
+
+    int32 RecaptureCalls = 0;
+};

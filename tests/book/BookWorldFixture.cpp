@@ -1,0 +1,92 @@
+#include "BookWorldFixture.h"
+
+#include "book/E_AddPage.h"
+#include "content/SampleContent.h"
+
+#include "World/EngineReset.h"
+
+void FBookWorldTest::SetUp()
+{
+    ResetEngineForTests();
+    LoadSampleContent();
+    World = UWorld::CreateWorld();
+    World->BeginPlay();
+}
+
+void FBookWorldTest::TearDown()
+{
+    ResetEngineForTests();
+}
+
+ABP_MasterBook_C* FBookWorldTest::SpawnBook(UClass* Class)
+{
+    ABP_MasterBook_C* Book = World->SpawnActor<ABP_MasterBook_C>(Class);
+    Book->PageArray.SetNum(Book->BookPageLimit);
+    Book->PageQueueAdded.SetNum(Book->BookPageLimit);
+    Book->PageStartedTurn.SetNum(Book->BookPageLimit);
+    return Book;
+}
+
+ABP_MasterPage_C* FBookWorldTest::SpawnPage(UClass* Class)
+{
+    return World->SpawnActor<ABP_MasterPage_C>(Class);
+}
+
+TArray<ABP_MasterPage_C*> FBookWorldTest::AddPages(ABP_MasterBook_C* Book, std::initializer_list<int32> Slots, UClass* PageClass)
+{
+    TArray<ABP_MasterPage_C*> Added;
+    for (int32 Slot : Slots)
+    {
+        ABP_MasterPage_C* Page = SpawnPage(PageClass);
+        Book->AddPageToBook(E_AddPage::NewEnumerator1, Page, false, Slot);
+        Added.Add(Page);
+    }
+    return Added;
+}
+
+void FBookWorldTest::MarkTurned(ABP_MasterBook_C* Book, std::initializer_list<int32> Slots)
+{
+    for (int32 Slot : Slots)
+    {
+        Book->PageStartedTurn[Slot] = true;
+        Book->PageQueueAdded[Slot] = true;
+    }
+}
+
+void FBookWorldTest::MarkQueued(ABP_MasterBook_C* Book, std::initializer_list<int32> Slots)
+{
+    for (int32 Slot : Slots)
+    {
+        Book->PageQueueAdded[Slot] = true;
+    }
+}
+
+void FBookWorldTest::TickFor(float Seconds, float Step)
+{
+    const int32 Steps = static_cast<int32>(Seconds / Step + 0.5f);
+    for (int32 Index = 0; Index < Steps; ++Index)
+    {
+        World->Tick(Step);
+    }
+}
+
+FReflectedCall::FReflectedCall(UObject* InObject, const char* FunctionName)
+    : Object(InObject), Block(InObject->FindFunction(FName(FunctionName)))
+{
+}
+
+FReflectedCall& FReflectedCall::Set(const char* ParamName, bool Value)
+{
+    Block.Get<uint8>(FName(ParamName)) = Value ? 1 : 0;
+    return *this;
+}
+
+bool FReflectedCall::Run()
+{
+    return CallFunctionByName(Object, Block.GetFunction()->GetFName(), Block.GetData());
+}
+
+bool FReflectedCall::GetBool(const char* ParamName)
+{
+    return Block.Get<uint8>(FName(ParamName)) != 0;
+}

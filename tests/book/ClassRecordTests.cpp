@@ -1,0 +1,586 @@
+// The book and page classes as the engine sees them: class objects, registrations, class data,
+// function and property records, checked against the tables they are written from.
+
+#include "BookTestClasses.h"
+#include "BookWorldFixture.h"
+
+#include "module/ClassData.h"
+
+#include "book/E_AddPage.h"
+#include "book/E_BookPhysics.h"
+#include "book/E_PageSide.h"
+#include "book/E_Spawn.h"
+#include "book/E_WidgetPageResolution.h"
+
+#include "Object/DeferredRegistration.h"
+#include "Object/Enum.h"
+#include "Object/ObjectGlobals.h"
+#include "Object/Package.h"
+#include "World/MaterialInterface.h"
+#include "World/SceneComponent.h"
+#include "World/Texture.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+class ClassRecordTest : public FBookWorldTest
+{
+};
+
+// --- Class objects and registrations ---
+
+struct FClassCase
+{
+    UClass* (*StaticClass)();
+    const char* PackagePath;
+    const char* ObjectName;
+    const char* ObjectPath;
+};
+
+const FClassCase Classes[] = {
+    {&ABP_MasterBook_C::StaticClass, "/Game/Velloquint/BP_MasterBook", "BP_MasterBook_C", "/Game/Velloquint/BP_MasterBook.BP_MasterBook_C"},
+    {&ABP_MasterPage_C::StaticClass, "/Game/Velloquint/BP_MasterPage", "BP_MasterPage_C", "/Game/Velloquint/BP_MasterPage.BP_MasterPage_C"},
+};
+
+TEST_F(ClassRecordTest, ClassesAreDynamicActorClassesFoundByPath)
+{
+    for (const FClassCase& Case : Classes)
+    {
+        SCOPED_TRACE(Case.ObjectName);
+        UClass* Class = Case.StaticClass();
+        EXPECT_EQ(FindObjectByPath(Case.ObjectPath), Class);
+        EXPECT_EQ(Case.StaticClass(), Class) << "a second request builds nothing";
+        EXPECT_EQ(Class->GetClass(), UDynamicClass::StaticClass());
+        EXPECT_EQ(Class->GetPathName(), Case.ObjectPath);
+        EXPECT_EQ(Class->GetOutermost()->GetName(), Case.PackagePath);
+        EXPECT_EQ(Class->GetSuperClass(), AActor::StaticClass());
+        EXPECT_EQ(Class->ClassWithin, UObject::StaticClass());
+        EXPECT_EQ(Class->ClassConfigName, FName("Engine"));
+        EXPECT_EQ(static_cast<uint32>(Class->ClassFlags), 0x10000000u | 0x8000A0u | 0x20000000u);
+        EXPECT_EQ(Class->ClassAddReferencedObjects, AActor::StaticClass()->ClassAddReferencedObjects);
+        EXPECT_EQ(FindObjectByPath(FString(Case.PackagePath) + ".Default__" + Case.ObjectName), Class->GetDefaultObject());
+    }
+}
+
+TEST_F(ClassRecordTest, ClassesAreRegisteredBeforeTheEnumerations)
+{
+    std::vector<std::string> Packages;
+    for (const FDynamicPackageEntry& Entry : GetDynamicPackages())
+    {
+        Packages.push_back(std::string(Entry.PackagePath) + " " + Entry.ObjectName);
+    }
+    ASSERT_GE(Packages.size(), 3u);
+    EXPECT_EQ(Packages[0], "/Game/Velloquint/BP_MasterBook BP_MasterBook_C");
+    EXPECT_EQ(Packages[1], "/Game/Velloquint/BP_MasterPage BP_MasterPage_C");
+    EXPECT_EQ(Packages[2], "/Game/Velloquint/Data/E_AddPage E_AddPage");
+
+    const std::vector<FDeferredClassRegistration>& Registrations = GetDeferredClassRegistrations();
+    ASSERT_EQ(Registrations.size(), std::size(Classes));
+    for (std::size_t Index = 0; Index < Registrations.size(); ++Index)
+    {
+        const FDeferredClassRegistration& Registration = Registrations[Index];
+        const FClassCase& Case = Classes[Index];
+        EXPECT_STREQ(Registration.PackagePath, Case.PackagePath);
+        EXPECT_STREQ(Registration.ObjectName, Case.ObjectName);
+        EXPECT_STREQ(Registration.ObjectPath, Case.ObjectPath);
+        EXPECT_TRUE(Registration.bDynamic);
+        EXPECT_EQ(Registration.GetterFn(), Case.StaticClass());
+        EXPECT_EQ(Registration.ConstructFn(), Case.StaticClass());
+    }
+}
+
+// --- Class data ---
+
+std::vector<std::string> PathsOf(const TArray<UObject*>& Objects)
+{
+    std::vector<std::string> Paths;
+    for (const UObject* Object : Objects)
+    {
+        Paths.push_back(Object != nullptr ? Object->GetPathName() : "none");
+    }
+    return Paths;
+}
+
+std::vector<std::string> PathsOf(const TArray<UField*>& Fields)
+{
+    std::vector<std::string> Paths;
+    for (const UField* Field : Fields)
+    {
+        Paths.push_back(Field != nullptr ? Field->GetPathName() : "none");
+    }
+    return Paths;
+}
+
+UDynamicClass* DynamicClassOf(UClass* (*StaticClass)())
+{
+    UDynamicClass* Class = Cast<UDynamicClass>(StaticClass());
+    Class->GetDefaultObject();
+    return Class;
+}
+
+TEST_F(ClassRecordTest, BookClassDataListsItsTypesAssetsTemplateAndBindings)
+{
+    UDynamicClass* Class = DynamicClassOf(&ABP_MasterBook_C::StaticClass);
+    EXPECT_EQ(PathsOf(Class->ReferencedConvertedFields), (std::vector<std::string>{
+                                                             "/Game/Velloquint/Data/E_Spawn.E_Spawn",
+                                                             "/Game/Velloquint/Data/E_PageSide.E_PageSide",
+                                                             "/Game/Velloquint/Data/E_BookPhysics.E_BookPhysics",
+                                                             "/Game/Velloquint/Data/E_GoToSelection.E_GoToSelection",
+                                                             "/Game/Velloquint/Data/E_TurnDirection.E_TurnDirection",
+                                                             "/Game/Velloquint/Data/E_AddPage.E_AddPage",
+                                                             "/Game/Velloquint/BP_MasterPage.BP_MasterPage_C",
+                                                         }));
+    EXPECT_EQ(PathsOf(Class->UsedAssets), (std::vector<std::string>{
+                                              "/Game/Velloquint/Mesh/SkeletonMesh/SK_Cover.SK_Cover",
+                                              "/Game/Velloquint/Materials/M_Book_Cover.M_Book_Cover",
+                                              "/Game/Velloquint/Mesh/StaticMesh/SM_PagesFake.SM_PagesFake",
+                                              "/Game/Velloquint/Materials/MI_Book_Pages_Fake.MI_Book_Pages_Fake",
+                                              "/Game/Velloquint/Mesh/Animation/Anim_Page_Folding.Anim_Page_Folding",
+                                              "/Game/Velloquint/Mesh/Animation/Anim_Cover_Play.Anim_Cover_Play",
+                                          }));
+
+    const std::string Bindings[][3] = {
+        {"SpawnRadius", "OnComponentEndOverlap", "BndEvt__Sphere_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature"},
+        {"SpawnRadius", "OnComponentBeginOverlap", "BndEvt__Sphere_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature"},
+    };
+    ASSERT_EQ(GetBookDelegateBindings().size(), std::size(Bindings));
+    for (std::size_t Index = 0; Index < std::size(Bindings); ++Index)
+    {
+        const FComponentDelegateBindingRecord& Binding = GetBookDelegateBindings()[Index];
+        EXPECT_EQ(Binding.ComponentName, Bindings[Index][0]);
+        EXPECT_EQ(Binding.DelegateName, Bindings[Index][1]);
+        EXPECT_EQ(Binding.FunctionName, Bindings[Index][2]);
+    }
+    EXPECT_STREQ(BookDelegateBindingObjectName, "ComponentDelegateBinding_1");
+}
+
+TEST_F(ClassRecordTest, PageClassDataListsItsTypesAndAssets)
+{
+    UDynamicClass* Class = DynamicClassOf(&ABP_MasterPage_C::StaticClass);
+    EXPECT_EQ(PathsOf(Class->ReferencedConvertedFields), (std::vector<std::string>{
+                                                             "/Game/Velloquint/Data/E_WidgetPageResolution.E_WidgetPageResolution",
+                                                             "/Game/Velloquint/Data/E_AddPage.E_AddPage",
+                                                             "/Game/Velloquint/BP_MasterBook.BP_MasterBook_C",
+                                                         }));
+    EXPECT_EQ(PathsOf(Class->UsedAssets), (std::vector<std::string>{
+                                              "/Game/Velloquint/Mesh/SkeletonMesh/SK_Page.SK_Page",
+                                              "/Game/Velloquint/Materials/MI_Book_Page.MI_Book_Page",
+                                          }));
+}
+
+TEST_F(ClassRecordTest, ClassDataIsFilledOnceAndOnlyForExactlyItsClass)
+{
+    for (UClass* (*StaticClass)() : {&ABP_MasterBook_C::StaticClass, &ABP_MasterPage_C::StaticClass})
+    {
+        UDynamicClass* Class = DynamicClassOf(StaticClass);
+        SCOPED_TRACE(Class->GetName());
+        const int32 Assets = Class->UsedAssets.Num();
+        const int32 Types = Class->ReferencedConvertedFields.Num();
+        ASSERT_EQ(Class->ComponentTemplates.Num(), 1);
+        const UObject* Template = Class->ComponentTemplates[0];
+        EXPECT_EQ(Template->GetFName(), FName("DefaultSceneRoot_GEN_VARIABLE"));
+        EXPECT_EQ(Template->GetClass(), USceneComponent::StaticClass());
+        EXPECT_EQ(Template->GetOuter(), Class);
+        EXPECT_FALSE(static_cast<const USceneComponent*>(Template)->bCanEverAffectNavigation);
+
+        // Instances, and default objects of derived classes, add nothing.
+        SpawnBook();
+        SpawnPage();
+        DynamicClassOf(&ADerivedBook_C::StaticClass);
+        DynamicClassOf(&ARecordingPage_C::StaticClass);
+        EXPECT_EQ(Class->UsedAssets.Num(), Assets);
+        EXPECT_EQ(Class->ReferencedConvertedFields.Num(), Types);
+        EXPECT_EQ(Class->ComponentTemplates.Num(), 1);
+    }
+    for (UClass* (*StaticClass)() : {&ADerivedBook_C::StaticClass, &ARecordingPage_C::StaticClass})
+    {
+        const UDynamicClass* Derived = DynamicClassOf(StaticClass);
+        EXPECT_TRUE(Derived->UsedAssets.IsEmpty());
+        EXPECT_TRUE(Derived->ReferencedConvertedFields.IsEmpty());
+        EXPECT_TRUE(Derived->ComponentTemplates.IsEmpty());
+    }
+}
+
+TEST_F(ClassRecordTest, DerivedClassesTakeTheBaseClassAssets)
+{
+    const ABP_MasterBook_C* Book = SpawnBook(ADerivedBook_C::StaticClass());
+    const ABP_MasterPage_C* Page = SpawnPage(ARecordingPage_C::StaticClass());
+    EXPECT_EQ(Book->CoverMaterial->GetName(), "M_Book_Cover");
+    EXPECT_EQ(Book->FakePagesMaterial->GetName(), "MI_Book_Pages_Fake");
+    EXPECT_EQ(Page->PageMaterial->GetName(), "MI_Book_Page");
+}
+
+// --- Defaults ---
+
+TEST_F(ClassRecordTest, FreshBookHasItsDefaults)
+{
+    ABP_MasterBook_C* Book = World->SpawnActor<ABP_MasterBook_C>();
+    // Four empty slots until a construction script sizes them.
+    ASSERT_EQ(Book->PageArray.Num(), 4);
+    for (const ABP_MasterPage_C* Entry : Book->PageArray)
+    {
+        EXPECT_EQ(Entry, nullptr);
+    }
+    EXPECT_TRUE(Book->PageQueueAdded.IsEmpty());
+    EXPECT_TRUE(Book->PageStartedTurn.IsEmpty());
+    EXPECT_TRUE(Book->TurnQueueForward.IsEmpty());
+    EXPECT_TRUE(Book->TurnQueueBackwards.IsEmpty());
+    EXPECT_TRUE(Book->Pages.IsEmpty());
+    for (const FTimerHandle& Handle : {Book->Timer_QueueForward, Book->Timer_QueueBackward, Book->Timer_Cover})
+    {
+        EXPECT_FALSE(Handle.IsValid());
+    }
+    EXPECT_EQ(Book->Widget_Book_Debug, nullptr);
+    EXPECT_EQ(Book->QueueTimerLoop, 0.01f);
+    EXPECT_EQ(Book->TotalAmountOfPages, 0);
+    EXPECT_EQ(Book->QueueClock, 0.0f);
+    EXPECT_EQ(Book->QueueDelay, 0.25f);
+    EXPECT_EQ(Book->BookPageLimit, 27);
+    EXPECT_FALSE(Book->DebugPrintToScreen);
+    EXPECT_FALSE(Book->DebugPrintToLog);
+    EXPECT_FALSE(Book->ShowDebugWidget);
+    EXPECT_EQ(Book->CoverClock, 0.0f);
+    EXPECT_EQ(Book->CoverFromPosition, 0.0f);
+    EXPECT_EQ(Book->CoverToPosition, 1.0f);
+    EXPECT_FALSE(Book->BookPickedUp);
+    EXPECT_EQ(Book->BookSize, 1.0f);
+    EXPECT_FALSE(Book->BookRandomSize);
+    EXPECT_EQ(Book->BookRandomSizeMin, 0.8f);
+    EXPECT_EQ(Book->BookRandomSizeMax, 1.2f);
+    EXPECT_EQ(StaticEnum<E_BookPhysics>()->GetDisplayNameTextByValue(static_cast<int64>(Book->BookPhysics)).ToString(), "Both");
+    EXPECT_EQ(Book->CoverMaterial->GetPathName(), "/Game/Velloquint/Materials/M_Book_Cover.M_Book_Cover");
+    EXPECT_TRUE(Book->BookVisible);
+    EXPECT_EQ(StaticEnum<E_Spawn>()->GetDisplayNameTextByValue(static_cast<int64>(Book->PagesSpawnState)).ToString(), "SpawnOnPickUp");
+    EXPECT_EQ(Book->PagesSpawnRadius, 250.0f);
+    EXPECT_FALSE(Book->SpawnRadiusOn);
+    EXPECT_TRUE(Book->CanPickUpBook);
+    EXPECT_EQ(Book->FakePagesMaterial->GetPathName(), "/Game/Velloquint/Materials/MI_Book_Pages_Fake.MI_Book_Pages_Fake");
+    EXPECT_FALSE(Book->Temp_bool_IsClosed_Variable);
+    EXPECT_FALSE(Book->Temp_bool_Has_Been_Initd_Variable_1);
+    EXPECT_EQ(Book->CallFunc_Array_Get_Item, nullptr);
+    EXPECT_EQ(Book->K2Node_ComponentBoundEvent_SweepResult, FHitResult());
+}
+
+TEST_F(ClassRecordTest, FreshPageHasItsDefaults)
+{
+    const ABP_MasterPage_C* Page = SpawnPage();
+    EXPECT_EQ(Page->PageIndex, 999);
+    EXPECT_EQ(Page->BookReference, nullptr);
+    EXPECT_EQ(Page->PagePosition, FVector());
+    EXPECT_FALSE(Page->LerpTimer.IsValid());
+    EXPECT_EQ(Page->LerpCounter, 0.0f);
+    EXPECT_EQ(Page->OrderNumber, 0);
+    EXPECT_EQ(Page->Widget_Front, nullptr);
+    EXPECT_EQ(Page->Widget_Back, nullptr);
+    EXPECT_EQ(Page->CapturePageReference, nullptr);
+    EXPECT_EQ(StaticEnum<E_WidgetPageResolution>()->GetDisplayNameTextByValue(static_cast<int64>(Page->WidgetResolution)).ToString(),
+              "1024x1024");
+    EXPECT_EQ(Page->WidgetMipMapSetting, 0);
+    EXPECT_EQ(Page->WidgetTextureGroup, 16);
+    EXPECT_EQ(Page->WidgetFormat, 2);
+    EXPECT_EQ(Page->PageDynamicMaterial, nullptr);
+    EXPECT_FALSE(Page->Debug_RandomColorTint);
+    EXPECT_EQ(Page->PageMaterial->GetPathName(), "/Game/Velloquint/Materials/MI_Book_Page.MI_Book_Page");
+    EXPECT_EQ(Page->BackWidgetReference, nullptr);
+    EXPECT_EQ(Page->FrontWidgetReference, nullptr);
+    EXPECT_EQ(StaticEnum<E_AddPage>()->GetDisplayNameTextByValue(static_cast<int64>(Page->PagePickUpMethod)).ToString(), "FindFreeSlot");
+    EXPECT_EQ(Page->PageSpecificIndex, 0);
+    EXPECT_EQ(Page->LockedToBook, nullptr);
+}
+
+// --- Function records ---
+
+constexpr EPropertyFlags In = CPF_Parm;
+constexpr EPropertyFlags Out = CPF_Parm | CPF_OutParm;
+constexpr EPropertyFlags ConstRef = CPF_Parm | CPF_OutParm | CPF_ReferenceParm | CPF_ConstParm;
+
+struct FParamCase
+{
+    const char* Name;
+    EPropertyFlags Flags;
+};
+
+struct FFunctionCase
+{
+    const char* Name;
+    uint32 Flags;
+    std::vector<FParamCase> Params;
+};
+
+// In the order of each class's function table.
+const std::vector<FFunctionCase> BookFunctions = {
+    {"AddPageToBook", 0x4420400, {{"AddPageMethod?", In}, {"Page", ConstRef}, {"IsPagePickedUp?", In}, {"SpecificIndex?", In}}},
+    {"FindFreePageSlot", 0x14420400, {{"FoundFreeSlot?", Out}, {"Index", Out}}},
+    {"FindNextIndex", 0x14420400, {{"CurrentIndexFound", Out}, {"CurrentIndex", Out}}},
+    {"FindPreviousIndex", 0x14420400, {{"PreviousIndexFound", Out}, {"CurrentIndex", Out}}},
+    {"SetPageQueueAdded", 0x4020400, {{"Index", In}, {"AddToQueue", In}}},
+    {"GetPageAddedToQueue?", 0x14420400, {{"Index", In}, {"HasBeenAddedToQueue", Out}}},
+    {"WidgetDebugUpdate", 0x4020400, {}},
+    {"FindLastValidPage?", 0x14420400, {{"Found?", Out}, {"Index", Out}}},
+    {"FindNumberOfTurnPages?", 0x14420400, {{"StartedTurnedPages", Out}, {"NotStartedTurnedPages", Out}}},
+    {"StackPageOrder", 0x4020400, {{"CurrentIndex", In}, {"Lerp?", In}}},
+    {"SetPageStartedTurn", 0x4020400, {{"Index", In}, {"StartedTurn?", In}}},
+    {"GetPageStartTurn?", 0x14420400, {{"Index", In}, {"HasBeenTurned", Out}}},
+    {"GetPageFromIndex", 0x14420400, {{"Index", In}, {"IsValid?", Out}, {"Page", Out}}},
+    {"IsCurrentPage", 0x4420400, {{"PageSide", In}, {"CheckIfThisPage", In}, {"Success?", Out}, {"PageIndex", Out}}},
+    {"FindPageClassIndex", 0x4420400, {{"Page", In}, {"PageFound?", Out}, {"Index", Out}}},
+};
+
+const std::vector<FFunctionCase> PageFunctions = {
+    {"ReCaptureWidget", 0x4020400, {}},
+    {"UserConstructionScript", 0x4020C00, {}},
+    {"TurnPageForward", 0x4020400, {}},
+    {"PageAddedToBook", 0x4020400, {{"BookReference", In}, {"PageIndex", In}, {"OrderNumber", In}}},
+    {"TurnPageBackwards", 0x4020400, {}},
+    {"LerpPage", 0x4020400, {}},
+    {"SetOrder", 0x4020400, {{"Order", In}, {"SpreadValue", In}, {"Lerp", In}}},
+    {"CreatePageDynamicMaterial", 0x4020400, {}},
+    {"DebugSetPageColorTint", 0x4020400, {}},
+    {"PickUpPage", 0x4020400, {{"Book", In}}},
+    {"CreateWidgets", 0x4020400, {}},
+    {"DestroyPage", 0x4020400, {}},
+};
+
+void ExpectFunctions(UClass* Class, const std::vector<FFunctionCase>& Functions)
+{
+    ASSERT_EQ(Class->GetFunctions().Num(), static_cast<int32>(Functions.size()));
+    for (std::size_t Index = 0; Index < Functions.size(); ++Index)
+    {
+        const FFunctionCase& Case = Functions[Index];
+        SCOPED_TRACE(Case.Name);
+        UFunction* Function = Class->FindFunctionByName(FName(Case.Name));
+        ASSERT_NE(Function, nullptr);
+        EXPECT_EQ(Function->GetName(), Case.Name) << "registered exactly as spelled";
+        EXPECT_EQ(Class->GetFunctions()[static_cast<int32>(Index)], Function) << "table order";
+        EXPECT_EQ(static_cast<uint32>(Function->FunctionFlags), Case.Flags);
+        EXPECT_EQ(Function->GetOuter(), Class);
+        EXPECT_EQ(Function->GetSuperStruct(), nullptr);
+        EXPECT_TRUE(Function->HasAllFlags(RF_Public | RF_Transient));
+        EXPECT_EQ(Function->GetReturnProperty(), nullptr);
+        ASSERT_EQ(Function->NumParms, static_cast<int32>(Case.Params.size()));
+        for (std::size_t Param = 0; Param < Case.Params.size(); ++Param)
+        {
+            const UProperty* Record = Function->GetParam(static_cast<int32>(Param));
+            EXPECT_EQ(Record->GetName(), Case.Params[Param].Name);
+            EXPECT_EQ(Record->GetPropertyFlags(), Case.Params[Param].Flags) << Case.Params[Param].Name;
+        }
+    }
+    // The native table is in alphabetical order of name.
+    const TArray<UClass::FNativeFunctionLookup>& Table = Class->GetNativeFunctionTable();
+    ASSERT_EQ(Table.Num(), static_cast<int32>(Functions.size()));
+    for (int32 Index = 1; Index < Table.Num(); ++Index)
+    {
+        EXPECT_LT(Table[Index - 1].Name.ToString(), Table[Index].Name.ToString());
+    }
+}
+
+TEST_F(ClassRecordTest, BookFunctionsAreRecordedWithTheirFlagsAndParameters)
+{
+    ExpectFunctions(ABP_MasterBook_C::StaticClass(), BookFunctions);
+}
+
+TEST_F(ClassRecordTest, PageFunctionsAreRecordedWithTheirFlagsAndParameters)
+{
+    ExpectFunctions(ABP_MasterPage_C::StaticClass(), PageFunctions);
+}
+
+TEST_F(ClassRecordTest, ParameterTypesNameTheirClassesAndEnumerations)
+{
+    UClass* Book = ABP_MasterBook_C::StaticClass();
+    const auto ParamOf = [](UClass* Class, const char* Function, const char* Param) {
+        return Class->FindFunctionByName(FName(Function))->FindParam(FName(Param));
+    };
+    const UEnumProperty* Method = Cast<UEnumProperty>(ParamOf(Book, "AddPageToBook", "AddPageMethod?"));
+    ASSERT_NE(Method, nullptr);
+    EXPECT_EQ(Method->GetEnum(), StaticEnum<E_AddPage>());
+    EXPECT_EQ(Method->GetUnderlyingProperty()->GetName(), "UnderlyingType");
+    EXPECT_EQ(Method->GetUnderlyingProperty()->GetPropertyFlags(), CPF_None);
+    const UObjectProperty* Page = Cast<UObjectProperty>(ParamOf(Book, "AddPageToBook", "Page"));
+    ASSERT_NE(Page, nullptr);
+    EXPECT_EQ(Page->PropertyClass, ABP_MasterPage_C::StaticClass());
+    const UClassProperty* PageClass = Cast<UClassProperty>(ParamOf(Book, "FindPageClassIndex", "Page"));
+    ASSERT_NE(PageClass, nullptr);
+    EXPECT_EQ(PageClass->MetaClass, UObject::StaticClass());
+    const UEnumProperty* Side = Cast<UEnumProperty>(ParamOf(Book, "IsCurrentPage", "PageSide"));
+    ASSERT_NE(Side, nullptr);
+    EXPECT_EQ(Side->GetEnum(), StaticEnum<E_PageSide>());
+    const UObjectProperty* BookParam = Cast<UObjectProperty>(ParamOf(ABP_MasterPage_C::StaticClass(), "PickUpPage", "Book"));
+    ASSERT_NE(BookParam, nullptr);
+    EXPECT_EQ(BookParam->PropertyClass, Book);
+}
+
+// --- Property records ---
+
+constexpr EPropertyFlags Public = CPF_NativeAccessSpecifierPublic;
+constexpr EPropertyFlags Component = CPF_BlueprintVisible | CPF_ExportObject | CPF_InstancedReference | CPF_NonTransactional | Public;
+constexpr EPropertyFlags Instance = CPF_Edit | CPF_BlueprintVisible | Public;
+constexpr EPropertyFlags Defaults = CPF_Edit | CPF_BlueprintVisible | CPF_DisableEditOnInstance | CPF_AdvancedDisplay | Public;
+constexpr EPropertyFlags InstancedDefaults = Defaults | CPF_ExportObject | CPF_InstancedReference;
+constexpr EPropertyFlags Temporary = CPF_Transient | CPF_DuplicateTransient | Public;
+constexpr EPropertyFlags TemporaryInstanced = Temporary | CPF_ExportObject | CPF_InstancedReference;
+constexpr EPropertyFlags TemporaryStruct = Temporary | CPF_ContainsInstancedReference;
+
+// In declaration order.
+const std::vector<FParamCase> BookProperties = {
+    {"PagesFake", Component},
+    {"SpawnRadius", Component},
+    {"Scene", Component},
+    {"BookCollision", Component},
+    {"BottomSideDownArrow", Component},
+    {"FrontPageUpArrow", Component},
+    {"PagesSceneComponent", Component},
+    {"CoverSkeletonMesh", Component},
+    {"PageArray", Defaults},
+    {"PageQueueAdded", Defaults},
+    {"TurnQueueForward", Defaults},
+    {"TurnQueueBackwards", Defaults},
+    {"Timer_QueueForward", Defaults},
+    {"Timer_QueueBackward", Defaults},
+    {"Widget_Book_Debug", InstancedDefaults},
+    {"QueueTimerLoop", Defaults},
+    {"TotalAmountOfPages", Defaults},
+    {"PageStartedTurn", Defaults},
+    {"QueueClock", Defaults},
+    {"QueueDelay", Defaults},
+    {"BookPageLimit", Defaults},
+    {"DebugPrintToScreen", Instance},
+    {"DebugPrintToLog", Instance},
+    {"ShowDebugWidget", Instance},
+    {"Pages", Instance},
+    {"CoverClock", Defaults},
+    {"CoverFromPosition", Defaults},
+    {"CoverToPosition", Defaults},
+    {"Timer_Cover", Defaults},
+    {"BookPickedUp?", Defaults},
+    {"BookSize", Instance},
+    {"BookRandomSize?", Instance},
+    {"BookRandomSizeMin", Instance},
+    {"BookRandomSizeMax", Instance},
+    {"BookPhysics", Instance},
+    {"CoverMaterial", Instance},
+    {"BookVisible?", Defaults},
+    {"PagesSpawnState", Instance},
+    {"PagesSpawnRadius", Instance},
+    {"SpawnRadiusOn?", Defaults},
+    {"CanPickUpBook?", Defaults},
+    {"FakePagesMaterial", Instance},
+    {"Temp_int_Array_Index_Variable", Temporary},
+    {"Temp_int_Loop_Counter_Variable", Temporary},
+    {"Temp_bool_IsClosed_Variable", Temporary},
+    {"Temp_bool_Has_Been_Initd_Variable", Temporary},
+    {"Temp_int_Loop_Counter_Variable_1", Temporary},
+    {"Temp_bool_IsClosed_Variable_1", Temporary},
+    {"Temp_bool_Has_Been_Initd_Variable_1", Temporary},
+    {"Temp_int_Array_Index_Variable_1", Temporary},
+    {"CallFunc_Array_Get_Item", Temporary},
+    {"CallFunc_FinishSpawningActor_ReturnValue", Temporary},
+    {"K2Node_ComponentBoundEvent_OverlappedComponent_1", TemporaryInstanced},
+    {"K2Node_ComponentBoundEvent_OtherActor_1", Temporary},
+    {"K2Node_ComponentBoundEvent_OtherComp_1", TemporaryInstanced},
+    {"K2Node_ComponentBoundEvent_OtherBodyIndex_1", Temporary},
+    {"K2Node_ComponentBoundEvent_bFromSweep", Temporary},
+    {"K2Node_ComponentBoundEvent_SweepResult", TemporaryStruct},
+    {"K2Node_ComponentBoundEvent_OverlappedComponent", TemporaryInstanced},
+    {"K2Node_ComponentBoundEvent_OtherActor", Temporary},
+    {"K2Node_ComponentBoundEvent_OtherComp", TemporaryInstanced},
+    {"K2Node_ComponentBoundEvent_OtherBodyIndex", Temporary},
+    {"CallFunc_Array_Get_Item_1", Temporary},
+    {"K2Node_SwitchEnum_CmpSuccess", Temporary},
+};
+
+const std::vector<FParamCase> PageProperties = {
+    {"PageBottomSideArrow", Component},
+    {"Root", Component},
+    {"PageCollision", Component},
+    {"PageSkeletonMesh", Component},
+    {"PageFrontSideArrow", Component},
+    {"PageIndex", Defaults},
+    {"BookReference", Defaults},
+    {"PagePosition", Defaults},
+    {"LerpTimer", Defaults},
+    {"LerpCounter", Defaults},
+    {"OrderNumber", Defaults},
+    {"Widget_Front", Instance},
+    {"Widget_Back", Instance},
+    {"CapturePageReference", Defaults},
+    {"WidgetResolution", Instance},
+    {"WidgetMipMapSetting", Instance},
+    {"WidgetTextureGroup", Instance},
+    {"WidgetFormat", Instance},
+    {"PageDynamicMaterial", Defaults},
+    {"Debug_RandomColorTint", Defaults},
+    {"PageMaterial", Instance},
+    {"BackWidgetReference", InstancedDefaults},
+    {"FrontWidgetReference", InstancedDefaults},
+    {"PagePickUpMethod", Instance},
+    {"PageSpecificIndex", Instance},
+    {"LockedToBook", Instance},
+};
+
+void ExpectProperties(UClass* Class, const std::vector<FParamCase>& Properties)
+{
+    const TArray<UProperty*>& Records = Class->GetProperties();
+    ASSERT_EQ(Records.Num(), static_cast<int32>(Properties.size()));
+    for (std::size_t Index = 0; Index < Properties.size(); ++Index)
+    {
+        const UProperty* Record = Records[static_cast<int32>(Index)];
+        SCOPED_TRACE(Properties[Index].Name);
+        EXPECT_EQ(Record->GetName(), Properties[Index].Name);
+        EXPECT_EQ(Record->GetPropertyFlags(), Properties[Index].Flags);
+        EXPECT_EQ(Record->GetArrayDim(), 1);
+        EXPECT_TRUE(Record->HasAllFlags(RF_Public | RF_Transient));
+        if (const UArrayProperty* Array = Cast<UArrayProperty>(Record))
+        {
+            EXPECT_EQ(Array->Inner->GetPropertyFlags(), CPF_None);
+        }
+    }
+}
+
+TEST_F(ClassRecordTest, BookPropertiesAreRecordedInOrderWithTheirFlagPatterns)
+{
+    ExpectProperties(ABP_MasterBook_C::StaticClass(), BookProperties);
+}
+
+TEST_F(ClassRecordTest, PagePropertiesAreRecordedInOrderWithTheirFlagPatterns)
+{
+    ExpectProperties(ABP_MasterPage_C::StaticClass(), PageProperties);
+}
+
+TEST_F(ClassRecordTest, PropertyTypesNameTheirElementsClassesAndEnumerations)
+{
+    UClass* Book = ABP_MasterBook_C::StaticClass();
+    UClass* Page = ABP_MasterPage_C::StaticClass();
+    const auto Property = [](UClass* Class, const char* Name) { return Class->FindPropertyByName(FName(Name)); };
+
+    const UArrayProperty* Slots = Cast<UArrayProperty>(Property(Book, "PageArray"));
+    ASSERT_NE(Slots, nullptr);
+    ASSERT_TRUE(Slots->Inner->IsA<UObjectProperty>());
+    EXPECT_EQ(static_cast<const UObjectProperty*>(Slots->Inner)->PropertyClass, Page);
+    const UArrayProperty* PageClasses = Cast<UArrayProperty>(Property(Book, "Pages"));
+    ASSERT_NE(PageClasses, nullptr);
+    ASSERT_TRUE(PageClasses->Inner->IsA<UClassProperty>());
+    EXPECT_EQ(static_cast<const UClassProperty*>(PageClasses->Inner)->MetaClass, UObject::StaticClass());
+    EXPECT_TRUE(Cast<UArrayProperty>(Property(Book, "PageQueueAdded"))->Inner->IsA<UBoolProperty>());
+    EXPECT_TRUE(Cast<UArrayProperty>(Property(Book, "TurnQueueForward"))->Inner->IsA<UIntProperty>());
+
+    const UEnumProperty* Physics = Cast<UEnumProperty>(Property(Book, "BookPhysics"));
+    ASSERT_NE(Physics, nullptr);
+    EXPECT_EQ(Physics->GetEnum(), StaticEnum<E_BookPhysics>());
+    const UStructProperty* Timer = Cast<UStructProperty>(Property(Book, "Timer_Cover"));
+    ASSERT_NE(Timer, nullptr);
+    EXPECT_EQ(Timer->Struct->GetName(), "TimerHandle");
+    EXPECT_EQ(Cast<UStructProperty>(Property(Book, "K2Node_ComponentBoundEvent_SweepResult"))->Struct->GetName(), "HitResult");
+
+    const UByteProperty* Mips = Cast<UByteProperty>(Property(Page, "WidgetMipMapSetting"));
+    ASSERT_NE(Mips, nullptr);
+    EXPECT_EQ(Mips->Enum, StaticEnum<TextureMipGenSettings>());
+    EXPECT_EQ(Cast<UByteProperty>(Property(Page, "WidgetTextureGroup"))->Enum, StaticEnum<TextureGroup>());
+    EXPECT_EQ(Cast<UByteProperty>(Property(Page, "WidgetFormat"))->Enum, StaticEnum<ETextureRenderTargetFormat>());
+    EXPECT_EQ(Cast<UEnumProperty>(Property(Page, "WidgetResolution"))->GetEnum(), StaticEnum<E_WidgetPageResolution>());
+    EXPECT_EQ(Cast<UObjectProperty>(Property(Page, "BookReference"))->PropertyClass, Book);
+    EXPECT_EQ(Cast<UClassProperty>(Property(Page, "LockedToBook"))->MetaClass, UObject::StaticClass());
+    EXPECT_EQ(Cast<UStructProperty>(Property(Page, "PagePosition"))->Struct->GetName(), "Vector");
+}
+} // namespace
