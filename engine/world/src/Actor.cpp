@@ -3,6 +3,7 @@
 #include "CollectedReferences.h"
 #include "EngineReflection.h"
 #include "Object/CoreStructs.h"
+#include "World/ComponentDelegateBinding.h"
 #include "World/SceneComponent.h"
 #include "World/World.h"
 #include "World/WorldLog.h"
@@ -66,6 +67,7 @@ void AActor::FinishSpawning(const FTransform& Transform)
     {
         RootComponent->SetRelativeTransform(Transform);
     }
+    UComponentDelegateBinding::BindClassDelegates(this);
     CallEventIfPresent(UserConstructionScriptName);
     const UWorld* World = GetWorld();
     if (World != nullptr && World->HasBegunPlay())
@@ -82,6 +84,10 @@ void AActor::DispatchBeginPlay()
     }
     bActorHasBegunPlay = true;
     BeginPlay();
+    if (UWorld* World = GetWorld(); World != nullptr && !IsPendingKill())
+    {
+        World->GetOverlaps().OnActorBeganPlay(this);
+    }
 }
 
 void AActor::BeginPlay()

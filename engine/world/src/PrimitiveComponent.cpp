@@ -10,6 +10,8 @@ namespace
 {
 const FName ProfileCustom("Custom");
 const FName ProfileNoCollision("NoCollision");
+const FName BeginOverlapEventName("OnComponentBeginOverlap");
+const FName EndOverlapEventName("OnComponentEndOverlap");
 } // namespace
 
 UPrimitiveComponent::UPrimitiveComponent(const FObjectInitializer& Initializer) : USceneComponent(Initializer)
@@ -34,21 +36,25 @@ void UPrimitiveComponent::SetCollisionProfileName(FName InCollisionProfileName)
         return;
     }
     BodyInstance.CollisionProfileName = InCollisionProfileName;
+    UpdateOverlaps();
 }
 
 void UPrimitiveComponent::SetCollisionEnabled(ECollisionEnabled::Type NewType)
 {
     BodyInstance.CollisionEnabled = NewType;
+    UpdateOverlaps();
 }
 
 void UPrimitiveComponent::SetCollisionObjectType(ECollisionChannel Channel)
 {
     BodyInstance.ObjectType = Channel;
+    UpdateOverlaps();
 }
 
 void UPrimitiveComponent::SetCollisionResponseToChannel(ECollisionChannel Channel, ECollisionResponse NewResponse)
 {
     BodyInstance.CollisionResponses.SetResponse(Channel, NewResponse);
+    UpdateOverlaps();
 }
 
 ECollisionResponse UPrimitiveComponent::GetCollisionResponseToChannel(ECollisionChannel Channel) const
@@ -59,6 +65,30 @@ ECollisionResponse UPrimitiveComponent::GetCollisionResponseToChannel(ECollision
 void UPrimitiveComponent::SetSimulatePhysics(bool bSimulate)
 {
     BodyInstance.bSimulatePhysics = bSimulate;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Events
+
+FMulticastScriptDelegate* UPrimitiveComponent::FindEventDelegate(FName DelegateName)
+{
+    if (DelegateName == BeginOverlapEventName)
+    {
+        return &OnComponentBeginOverlap;
+    }
+    if (DelegateName == EndOverlapEventName)
+    {
+        return &OnComponentEndOverlap;
+    }
+    return nullptr;
+}
+
+void UPrimitiveComponent::AddReferencedObjects(UObject* This, FReferenceCollector& Collector)
+{
+    USceneComponent::AddReferencedObjects(This, Collector);
+    UPrimitiveComponent* Component = static_cast<UPrimitiveComponent*>(This);
+    Component->OnComponentBeginOverlap.AddReferencedObjects(Collector);
+    Component->OnComponentEndOverlap.AddReferencedObjects(Collector);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -109,7 +139,8 @@ UMaterialInstanceDynamic* UPrimitiveComponent::CreateDynamicMaterialInstance(int
 
 UClass* UPrimitiveComponent::StaticClass()
 {
-    return EngineClass<UPrimitiveComponent, USceneComponent>("PrimitiveComponent", &Reflect, CLASS_Abstract);
+    return EngineClass<UPrimitiveComponent, USceneComponent>("PrimitiveComponent", &Reflect, CLASS_Abstract, EnginePackage,
+                                                             &UPrimitiveComponent::AddReferencedObjects);
 }
 
 void UPrimitiveComponent::Reflect(UClass* Class)
@@ -122,6 +153,8 @@ void UPrimitiveComponent::Reflect(UClass* Class)
         .Property<&UPrimitiveComponent::bApplyImpulseOnDamage>("bApplyImpulseOnDamage", Setting)
         .Property<&UPrimitiveComponent::CanCharacterStepUpOn>("CanCharacterStepUpOn", Setting)
         .Property<&UPrimitiveComponent::CastShadow>("CastShadow", Setting)
+        .Property<&UPrimitiveComponent::bVisibleInReflectionCaptures>("bVisibleInReflectionCaptures", Setting)
+        .Property<&UPrimitiveComponent::bVisibleInRayTracing>("bVisibleInRayTracing", Setting)
         .Property<&UPrimitiveComponent::AreaClass>("AreaClass", Setting)
         .Function<&UPrimitiveComponent::SetCollisionProfileName>("SetCollisionProfileName", Callable, {"InCollisionProfileName"})
         .Function<&UPrimitiveComponent::GetCollisionProfileName>("GetCollisionProfileName", Pure)

@@ -2,6 +2,7 @@
 
 #include "EngineReflection.h"
 #include "Object/CoreStructs.h"
+#include "World/World.h"
 #include "World/WorldLog.h"
 
 using namespace EngineReflection;
@@ -65,6 +66,7 @@ bool USceneComponent::K2_AttachToComponent(USceneComponent* Parent, FName Socket
     RelativeLocation = Location;
     RelativeRotation = Rotation;
     RelativeScale3D = Scale;
+    UpdateOverlaps();
     return true;
 }
 
@@ -80,6 +82,7 @@ void USceneComponent::K2_DetachFromComponent(EDetachmentRule LocationRule, EDeta
     RelativeRotation = ChooseDetachedPart(RotationRule, RelativeRotation, World.Rotator());
     RelativeScale3D = ChooseDetachedPart(ScaleRule, RelativeScale3D, World.GetScale3D());
     UnlinkFromParent();
+    UpdateOverlaps();
 }
 
 void USceneComponent::GetSelfAndDescendants(TArray<USceneComponent*>& OutComponents) const
@@ -155,21 +158,25 @@ void USceneComponent::SetRelativeTransform(const FTransform& NewTransform)
     RelativeLocation = NewTransform.GetLocation();
     RelativeRotation = NewTransform.Rotator();
     RelativeScale3D = NewTransform.GetScale3D();
+    UpdateOverlaps();
 }
 
 void USceneComponent::SetRelativeLocation(const FVector& NewLocation)
 {
     RelativeLocation = NewLocation;
+    UpdateOverlaps();
 }
 
 void USceneComponent::SetRelativeRotation(const FRotator& NewRotation)
 {
     RelativeRotation = NewRotation;
+    UpdateOverlaps();
 }
 
 void USceneComponent::SetRelativeScale3D(const FVector& NewScale)
 {
     RelativeScale3D = NewScale;
+    UpdateOverlaps();
 }
 
 void USceneComponent::K2_SetRelativeLocation(FVector NewLocation, bool, FHitResult& SweepHitResult, bool)
@@ -208,6 +215,7 @@ void USceneComponent::SetWorldLocation(const FVector& NewLocation)
 {
     RelativeLocation = AttachParent != nullptr ? AttachParent->GetComponentTransform().InverseTransformPosition(NewLocation)
                                                : NewLocation;
+    UpdateOverlaps();
 }
 
 void USceneComponent::SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation)
@@ -216,11 +224,22 @@ void USceneComponent::SetWorldLocationAndRotation(const FVector& NewLocation, co
     {
         RelativeLocation = NewLocation;
         RelativeRotation = NewRotation;
-        return;
     }
-    const FTransform ParentWorld = AttachParent->GetComponentTransform();
-    RelativeLocation = ParentWorld.InverseTransformPosition(NewLocation);
-    RelativeRotation = (ParentWorld.GetRotation().Inverse() * NewRotation.Quaternion()).Rotator();
+    else
+    {
+        const FTransform ParentWorld = AttachParent->GetComponentTransform();
+        RelativeLocation = ParentWorld.InverseTransformPosition(NewLocation);
+        RelativeRotation = (ParentWorld.GetRotation().Inverse() * NewRotation.Quaternion()).Rotator();
+    }
+    UpdateOverlaps();
+}
+
+void USceneComponent::UpdateOverlaps()
+{
+    if (UWorld* World = GetWorld())
+    {
+        World->GetOverlaps().UpdateComponent(this);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

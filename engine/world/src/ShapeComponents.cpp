@@ -23,9 +23,13 @@ void UShapeComponent::Reflect(UClass* Class)
 
 // ---------------------------------------------------------------------------------------------
 
-void UBoxComponent::SetBoxExtent(FVector InBoxExtent, bool)
+void UBoxComponent::SetBoxExtent(FVector InBoxExtent, bool bUpdateOverlaps)
 {
     BoxExtent = InBoxExtent;
+    if (bUpdateOverlaps)
+    {
+        UpdateOverlaps();
+    }
 }
 
 FVector UBoxComponent::GetScaledBoxExtent() const
@@ -49,9 +53,13 @@ void UBoxComponent::Reflect(UClass* Class)
 
 // ---------------------------------------------------------------------------------------------
 
-void USphereComponent::SetSphereRadius(float InSphereRadius, bool)
+void USphereComponent::SetSphereRadius(float InSphereRadius, bool bUpdateOverlaps)
 {
     SphereRadius = InSphereRadius;
+    if (bUpdateOverlaps)
+    {
+        UpdateOverlaps();
+    }
 }
 
 float USphereComponent::GetScaledSphereRadius() const

@@ -17,7 +17,7 @@ namespace
 UWorld* CurrentWorld = nullptr;
 } // namespace
 
-UWorld::UWorld(const FObjectInitializer& Initializer) : UObject(Initializer), References(*this)
+UWorld::UWorld(const FObjectInitializer& Initializer) : UObject(Initializer), Overlaps(*this), References(*this)
 {
 }
 
@@ -133,6 +133,7 @@ void UWorld::TickAnimations(float DeltaSeconds)
 
 void UWorld::UpdateOverlaps()
 {
+    Overlaps.Tick();
 }
 
 void UWorld::AddPlayingAnimation(USkeletalMeshComponent* Component)
@@ -220,6 +221,7 @@ void UWorld::FWorldReferences::AddReferencedObjects(FReferenceCollector& Collect
     Collector.AddReferencedObject(World.PlayerCharacter);
     ReportAndDropCleared(Collector, World.PlayingAnimations);
     World.TimerManager.AddReferencedObjects(Collector);
+    World.Overlaps.AddReferencedObjects(Collector);
 }
 
 UClass* UWorld::StaticClass()

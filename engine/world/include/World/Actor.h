@@ -52,12 +52,13 @@ public:
     T* FindComponentByClass() const;
 
     // --- Lifecycle ---
-    // The second spawn step: the root takes Transform, the construction script runs, then begin play
-    // if the world is playing. Refused (logged) for an actor already finished.
+    // The second spawn step: the root takes Transform, the class's component delegate bindings are
+    // bound (UComponentDelegateBinding), the construction script runs, then begin play if the world
+    // is playing. Refused (logged) for an actor already finished.
     void FinishSpawning(const FTransform& Transform);
     bool HasFinishedSpawning() const { return bFinishedSpawning; }
     bool HasActorBegunPlay() const { return bActorHasBegunPlay; }
-    // Begin play, once; the world calls it.
+    // Begin play, once; the world calls it. The actor's overlaps count from then on.
     void DispatchBeginPlay();
     // The hook a loader calls once it has loaded the actor's subobjects. Spawning loads nothing, so the
     // world does not call it; tests call it as a load would.

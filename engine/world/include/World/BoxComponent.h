@@ -9,7 +9,7 @@ public:
 
     static UClass* StaticClass();
 
-    // Overlaps are computed elsewhere; bUpdateOverlaps changes nothing here.
+    // With bUpdateOverlaps the overlaps follow at once, else at the next move.
     void SetBoxExtent(FVector InBoxExtent, bool bUpdateOverlaps);
     FVector GetUnscaledBoxExtent() const { return BoxExtent; }
     // The extent times the component's world scale.

@@ -4,6 +4,7 @@
 #include "Core/Assert.h"
 #include "Core/Name.h"
 #include "Object/CallByName.h"
+#include "Object/Class.h"
 #include "Object/Function.h"
 #include "Object/Property.h"
 #include "Object/ScriptStruct.h"

@@ -2,19 +2,22 @@
 
 #include "Core/Array.h"
 #include "World/BodyInstance.h"
+#include "World/ComponentOverlapSignatures.h"
 #include "World/SceneComponent.h"
 
 class UMaterialInterface;
 class UMaterialInstanceDynamic;
 
 // A scene component with collision, physics and materials (abstract). Collision settings live in
-// BodyInstance; materials by element in OverrideMaterials.
+// BodyInstance; materials by element in OverrideMaterials. Its overlap events call the functions
+// bound to them (FWorldOverlaps says when); the collision setters update overlaps at once.
 class UPrimitiveComponent : public USceneComponent
 {
 public:
     explicit UPrimitiveComponent(const FObjectInitializer& Initializer);
 
     static UClass* StaticClass();
+    static void AddReferencedObjects(UObject* This, FReferenceCollector& Collector);
 
     // "Custom" keeps the settings as they are; "NoCollision" also switches collision off. Another
     // name is refused with a logged warning.
@@ -40,6 +43,13 @@ public:
     // keeps and returns it; with no material to derive from the result is none.
     UMaterialInstanceDynamic* CreateDynamicMaterialInstance(int32 ElementIndex, UMaterialInterface* SourceMaterial,
                                                             FName OptionalName);
+
+    // The event of that name, "OnComponentBeginOverlap" or "OnComponentEndOverlap"; none for another
+    // name.
+    FMulticastScriptDelegate* FindEventDelegate(FName DelegateName);
+
+    FComponentBeginOverlapSignature OnComponentBeginOverlap;
+    FComponentEndOverlapSignature OnComponentEndOverlap;
 
     // Reflected settings, under the engine's names.
     FBodyInstance BodyInstance;

@@ -50,12 +50,17 @@ public:
     void SetWorldLocation(const FVector& NewLocation);
     void SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation);
 
+    // Updates the overlaps of this component and of those attached below it (see FWorldOverlaps). The
+    // moves and attachments above do it themselves; a transform written directly into the
+    // properties is seen at the next one.
+    void UpdateOverlaps();
+
     void SetVisibility(bool bNewVisibility, bool bPropagateToChildren = false);
     void SetHiddenInGame(bool bNewHidden, bool bPropagateToChildren = false);
     bool IsVisible() const { return bVisible; }
 
     // Reflected settings, under the engine's names. Writing them directly places the component at
-    // once: nothing is cached.
+    // once: nothing is cached (but overlaps wait for the next move; see UpdateOverlaps).
     FVector RelativeLocation;
     FRotator RelativeRotation;
     FVector RelativeScale3D = FVector::OneVector;

@@ -9,7 +9,7 @@ public:
 
     static UClass* StaticClass();
 
-    // Overlaps are computed elsewhere; bUpdateOverlaps changes nothing here.
+    // With bUpdateOverlaps the overlaps follow at once, else at the next move.
     void SetSphereRadius(float InSphereRadius, bool bUpdateOverlaps);
     float GetUnscaledSphereRadius() const { return SphereRadius; }
     // The radius times the smallest axis of the component's world scale.

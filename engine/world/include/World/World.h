@@ -6,6 +6,7 @@
 #include "Object/Object.h"
 #include "World/EngineTypes.h"
 #include "World/TimerManager.h"
+#include "World/WorldOverlaps.h"
 
 class AActor;
 class ACharacter;
@@ -13,11 +14,11 @@ class USkeletalMeshComponent;
 
 // A level being played: its actors, player 0's character, a simulated game clock and the timers.
 // Tick advances the clock and runs, in this order, the timers that fall due, the playing animations
-// and the overlap updates. Nothing ticks per frame besides: a world of idle actors ticks as fast as
-// an empty one.
+// and the overlap updates (see FWorldOverlaps). Nothing ticks per frame besides: a world of idle
+// actors ticks as fast as an empty one.
 //
-// The world keeps itself, its actors, player 0's character, its timers' objects and its playing
-// components alive for the garbage collector until it is destroyed.
+// The world keeps itself, its actors, player 0's character, its timers' objects, its playing
+// components and its overlaps alive for the garbage collector until it is destroyed.
 //
 //   UWorld* World = UWorld::CreateWorld();
 //   World->BeginPlay();
@@ -45,6 +46,7 @@ public:
     void Tick(float DeltaSeconds);
     float GetTimeSeconds() const { return static_cast<float>(TimeSeconds); }
     FTimerManager& GetTimerManager() { return TimerManager; }
+    FWorldOverlaps& GetOverlaps() { return Overlaps; }
 
     // The first spawn step: constructs an actor of Class in this world (named ClassName_N) with its
     // root at Transform. Its construction script has not run yet: set properties, then call
@@ -83,7 +85,6 @@ private:
 
 
     void TickAnimations(float DeltaSeconds);
-    // Overlap events are not simulated yet: the step is kept in its place in the tick.
     void UpdateOverlaps();
     void RemoveActor(AActor* Actor);
 
@@ -91,6 +92,7 @@ private:
     ACharacter* PlayerCharacter = nullptr;
     TArray<USkeletalMeshComponent*> PlayingAnimations;
     FTimerManager TimerManager;
+    FWorldOverlaps Overlaps;
     FWorldReferences References;
     double TimeSeconds = 0.0;
     bool bBegunPlay = false;

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "Core/Array.h"
+#include "Core/Math.h"
+
+class AActor;
+class APawn;
+class FReferenceCollector;
+class UPrimitiveComponent;
+class USceneComponent;
+class UWorld;
+
+// The overlaps of a world's primitive components with its pawns (player 0's character among them),
+// and their begin and end events (UPrimitiveComponent::OnComponentBeginOverlap and
+// OnComponentEndOverlap of the overlapped component; the pawn's own components get none).
+//
+// A component overlaps a pawn when
+// - both the component's actor and the pawn have begun play in this world, and they are two actors;
+// - the component and the pawn's body (its root primitive component) generate overlap events and
+//   have query collision (QueryOnly or QueryAndPhysics);
+// - the weaker of the two responses, the component's to the body's object type (Pawn for a
+//   character) and the body's to the component's object type, is Overlap (Ignore gives nothing,
+//   Block a blocking contact, not an overlap);
+// - the pawn's location (its body's location: the pawn counts as a point) lies in the component's
+//   shape, its surface included: a sphere's scaled radius, a box's scaled extent. Other primitives
+//   have no shape that overlaps.
+//
+// Overlaps are updated at once, for what changed: when a component moves (with everything attached
+// below it), when its collision setters run, when an actor begins play, and, for every other
+// component, when a pawn moves. Events raised meanwhile (a handler that moves something) are
+// updated after the running ones, in order; the world's tick also updates a pawn whose location was
+// written directly and whatever a long chain of such updates left over. A component or pawn that
+// is destroyed leaves its overlaps without an end event.
+class FWorldOverlaps
+{
+public:
+    explicit FWorldOverlaps(UWorld& InWorld) : World(InWorld) {}
+    FWorldOverlaps(const FWorldOverlaps&) = delete;
+    FWorldOverlaps& operator=(const FWorldOverlaps&) = delete;
+
+    // Component moved, or its collision changed: updates it and the components attached below it
+    // (with every component, when a pawn's body is among them).
+    void UpdateComponent(USceneComponent* Component);
+    // The world's part: Actor has begun play; a pawn joins the overlap tests.
+    void OnActorBeganPlay(AActor* Actor);
+    // The world's tick step.
+    void Tick();
+
+    bool IsOverlapping(const UPrimitiveComponent* Component, const AActor* Pawn) const;
+    // Overlaps in effect, for tests.
+    int32 GetNumOverlaps() const { return Overlaps.Num(); }
+
+    void AddReferencedObjects(FReferenceCollector& Collector);
+
+private:
+    struct FOverlap
+    {
+        UPrimitiveComponent* Component = nullptr;
+        APawn* Pawn = nullptr;
+        UPrimitiveComponent* Body = nullptr;
+    };
+
+    struct FTrackedPawn
+    {
+        APawn* Pawn = nullptr;
+        // Where the pawn stood when its overlaps were last updated.
+        FVector UpdatedAt;
+    };
+
+    struct FEvent
+    {
+        FOverlap Overlap;
+        bool bBegin = false;
+    };
+
+    // Queues what Component's move touches: the pawns whose bodies are in its tree, its primitives.
+    void QueueTree(USceneComponent* Component);
+    void QueuePawn(APawn* Pawn);
+    void QueueComponent(UPrimitiveComponent* Component);
+    // Works through the queue unless a pass is running already; see the class comment.
+    void Flush();
+    void UpdatePair(UPrimitiveComponent* Component, FTrackedPawn& Tracked, TArray<FEvent>& Events);
+    bool ShouldOverlap(const UPrimitiveComponent* Component, const APawn* Pawn, const UPrimitiveComponent* Body) const;
+    int32 FindOverlap(const UPrimitiveComponent* Component, const AActor* Pawn) const;
+    FTrackedPawn* FindTrackedPawn(const APawn* Pawn);
+    // The pawn whose body Component is, if any.
+    APawn* FindPawnOfBody(const USceneComponent* Component) const;
+    // Drops overlaps and pawns of which something is destroyed.
+    void DropDestroyed();
+    static void Dispatch(const FEvent& Event);
+
+    UWorld& World;
+    TArray<FOverlap> Overlaps;
+    TArray<FTrackedPawn> Pawns;
+    TArray<APawn*> QueuedPawns;
+    TArray<UPrimitiveComponent*> QueuedComponents;
+    bool bFlushing = false;
+};

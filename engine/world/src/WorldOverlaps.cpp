@@ -1,0 +1,337 @@
+#include "World/WorldOverlaps.h"
+
+#include "CollectedReferences.h"
+#include "World/BoxComponent.h"
+#include "World/Pawn.h"
+#include "World/PrimitiveComponent.h"
+#include "World/SphereComponent.h"
+#include "World/World.h"
+#include "World/WorldLog.h"
+
+namespace
+{
+// Handlers that keep moving things into and out of overlaps get this many rounds of updates at once;
+// the rest waits for the next tick, so such a chain cannot hang the game.
+constexpr int32 MaxPassesPerFlush = 16;
+
+// The pawn's root primitive component; none when the pawn or it is not valid.
+UPrimitiveComponent* BodyOf(const APawn* Pawn)
+{
+    UPrimitiveComponent* Body = IsValid(Pawn) ? Cast<UPrimitiveComponent>(Pawn->GetRootComponent()) : nullptr;
+    return IsValid(Body) ? Body : nullptr;
+}
+
+bool HasQueryCollision(const UPrimitiveComponent* Component)
+{
+    const ECollisionEnabled::Type Mode = Component->GetCollisionEnabled();
+    return Mode == ECollisionEnabled::QueryOnly || Mode == ECollisionEnabled::QueryAndPhysics;
+}
+
+bool ShapeContainsPoint(const UPrimitiveComponent* Component, const FVector& Point)
+{
+    if (const USphereComponent* Sphere = Cast<USphereComponent>(Component))
+    {
+        const float Radius = Sphere->GetScaledSphereRadius();
+        const FVector Offset = Point - Sphere->GetComponentLocation();
+        const float DistanceSquared = Offset.X * Offset.X + Offset.Y * Offset.Y + Offset.Z * Offset.Z;
+        return Radius >= 0.0f && DistanceSquared <= Radius * Radius;
+    }
+    if (const UBoxComponent* Box = Cast<UBoxComponent>(Component))
+    {
+        const FTransform Transform = Box->GetComponentTransform();
+        const FVector Local = Transform.GetRotation().UnrotateVector(Point - Transform.GetLocation());
+        const FVector Extent = Box->GetScaledBoxExtent();
+        return FMath::Abs(Local.X) <= FMath::Abs(Extent.X) && FMath::Abs(Local.Y) <= FMath::Abs(Extent.Y) &&
+               FMath::Abs(Local.Z) <= FMath::Abs(Extent.Z);
+    }
+    return false;
+}
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Requests
+
+void FWorldOverlaps::UpdateComponent(USceneComponent* Component)
+{
+    if (Pawns.IsEmpty() || !IsValid(Component) || World.IsPendingKill())
+    {
+        return;
+    }
+    QueueTree(Component);
+    Flush();
+}
+
+void FWorldOverlaps::OnActorBeganPlay(AActor* Actor)
+{
+    if (!IsValid(Actor) || Actor->GetOuter() != &World || World.IsPendingKill())
+    {
+        return;
+    }
+    APawn* Pawn = Cast<APawn>(Actor);
+    if (const UPrimitiveComponent* Body = BodyOf(Pawn); Body != nullptr && FindTrackedPawn(Pawn) == nullptr)
+    {
+        Pawns.Add({Pawn, Body->GetComponentLocation()});
+        QueuePawn(Pawn);
+    }
+    if (Pawns.IsEmpty())
+    {
+        return;
+    }
+    for (UActorComponent* Component : Actor->GetComponents())
+    {
+        if (UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component))
+        {
+            QueueComponent(Primitive);
+        }
+    }
+    Flush();
+}
+
+void FWorldOverlaps::Tick()
+{
+    DropDestroyed();
+    // A location written straight into a pawn's properties moves it without telling anyone.
+    for (const FTrackedPawn& Tracked : Pawns)
+    {
+        if (BodyOf(Tracked.Pawn)->GetComponentLocation() != Tracked.UpdatedAt)
+        {
+            QueuePawn(Tracked.Pawn);
+        }
+    }
+    Flush();
+}
+
+void FWorldOverlaps::QueueTree(USceneComponent* Component)
+{
+    TArray<USceneComponent*> Tree;
+    Component->GetSelfAndDescendants(Tree);
+    for (USceneComponent* Member : Tree)
+    {
+        if (APawn* Pawn = FindPawnOfBody(Member))
+        {
+            QueuePawn(Pawn);
+        }
+        else if (UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Member))
+        {
+            QueueComponent(Primitive);
+        }
+    }
+}
+
+void FWorldOverlaps::QueuePawn(APawn* Pawn)
+{
+    if (!QueuedPawns.Contains(Pawn))
+    {
+        QueuedPawns.Add(Pawn);
+    }
+}
+
+void FWorldOverlaps::QueueComponent(UPrimitiveComponent* Component)
+{
+    if (!QueuedComponents.Contains(Component))
+    {
+        QueuedComponents.Add(Component);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Updates
+
+void FWorldOverlaps::Flush()
+{
+    // Requests made by the handlers of a running pass join the queue and get the next pass.
+    if (bFlushing)
+    {
+        return;
+    }
+    bFlushing = true;
+    for (int32 Pass = 0; Pass < MaxPassesPerFlush && !(QueuedPawns.IsEmpty() && QueuedComponents.IsEmpty()); ++Pass)
+    {
+        DropDestroyed();
+        const TArray<APawn*> PassPawns = QueuedPawns;
+        const TArray<UPrimitiveComponent*> PassComponents = QueuedComponents;
+        QueuedPawns.Empty();
+        QueuedComponents.Empty();
+
+        // Every change of the pass is recorded before any handler runs, so handlers see the overlaps
+        // as they now are and their own requests queue behind.
+        TArray<FEvent> Events;
+        for (APawn* Pawn : PassPawns)
+        {
+            FTrackedPawn* Tracked = FindTrackedPawn(Pawn);
+            if (Tracked == nullptr)
+            {
+                continue;
+            }
+            for (AActor* Actor : World.GetActors())
+            {
+                for (UActorComponent* Component : Actor->GetComponents())
+                {
+                    if (UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component))
+                    {
+                        UpdatePair(Primitive, *Tracked, Events);
+                    }
+                }
+            }
+            Tracked->UpdatedAt = BodyOf(Pawn)->GetComponentLocation();
+        }
+        for (UPrimitiveComponent* Component : PassComponents)
+        {
+            for (FTrackedPawn& Tracked : Pawns)
+            {
+                UpdatePair(Component, Tracked, Events);
+            }
+        }
+        for (const FEvent& Event : Events)
+        {
+            Dispatch(Event);
+        }
+    }
+    bFlushing = false;
+    if (!(QueuedPawns.IsEmpty() && QueuedComponents.IsEmpty()))
+    {
+        LogMessage(LogEngine, ELogVerbosity::Warning,
+                   Printf("Overlap events kept changing overlaps for %d rounds; the remaining updates wait for the next tick",
+                          MaxPassesPerFlush));
+    }
+}
+
+void FWorldOverlaps::UpdatePair(UPrimitiveComponent* Component, FTrackedPawn& Tracked, TArray<FEvent>& Events)
+{
+    UPrimitiveComponent* Body = BodyOf(Tracked.Pawn);
+    const bool bOverlapsNow = ShouldOverlap(Component, Tracked.Pawn, Body);
+    const int32 Index = FindOverlap(Component, Tracked.Pawn);
+    if (bOverlapsNow && Index == INDEX_NONE)
+    {
+        const FOverlap Overlap{Component, Tracked.Pawn, Body};
+        Overlaps.Add(Overlap);
+        Events.Add({Overlap, true});
+    }
+    else if (!bOverlapsNow && Index != INDEX_NONE)
+    {
+        Events.Add({Overlaps[Index], false});
+        Overlaps.RemoveAt(Index);
+    }
+}
+
+bool FWorldOverlaps::ShouldOverlap(const UPrimitiveComponent* Component, const APawn* Pawn, const UPrimitiveComponent* Body) const
+{
+    if (!IsValid(Component) || Body == nullptr)
+    {
+        return false;
+    }
+    const AActor* Owner = Component->GetOwner();
+    if (!IsValid(Owner) || Owner == Pawn || Owner->GetOuter() != &World || !Owner->HasActorBegunPlay())
+    {
+        return false;
+    }
+    if (!Component->bGenerateOverlapEvents || !Body->bGenerateOverlapEvents || !HasQueryCollision(Component) ||
+        !HasQueryCollision(Body))
+    {
+        return false;
+    }
+    const ECollisionResponse Response = FMath::Min(Component->GetCollisionResponseToChannel(Body->GetCollisionObjectType()),
+                                                   Body->GetCollisionResponseToChannel(Component->GetCollisionObjectType()));
+    return Response == ECR_Overlap && ShapeContainsPoint(Component, Body->GetComponentLocation());
+}
+
+void FWorldOverlaps::Dispatch(const FEvent& Event)
+{
+    const FOverlap& Overlap = Event.Overlap;
+    // An earlier handler of the pass may have destroyed it.
+    if (!IsValid(Overlap.Component))
+    {
+        return;
+    }
+    if (Event.bBegin)
+    {
+        Overlap.Component->OnComponentBeginOverlap.Broadcast(Overlap.Component, Overlap.Pawn, Overlap.Body, 0, false, FHitResult());
+    }
+    else
+    {
+        Overlap.Component->OnComponentEndOverlap.Broadcast(Overlap.Component, Overlap.Pawn, Overlap.Body, 0);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Records
+
+bool FWorldOverlaps::IsOverlapping(const UPrimitiveComponent* Component, const AActor* Pawn) const
+{
+    const int32 Index = FindOverlap(Component, Pawn);
+    return Index != INDEX_NONE && IsValid(Overlaps[Index].Component) && IsValid(Overlaps[Index].Pawn) &&
+           IsValid(Overlaps[Index].Body);
+}
+
+int32 FWorldOverlaps::FindOverlap(const UPrimitiveComponent* Component, const AActor* Pawn) const
+{
+    for (int32 Index = 0; Index < Overlaps.Num(); ++Index)
+    {
+        if (Overlaps[Index].Component == Component && Overlaps[Index].Pawn == Pawn)
+        {
+            return Index;
+        }
+    }
+    return INDEX_NONE;
+}
+
+FWorldOverlaps::FTrackedPawn* FWorldOverlaps::FindTrackedPawn(const APawn* Pawn)
+{
+    for (FTrackedPawn& Tracked : Pawns)
+    {
+        if (Tracked.Pawn == Pawn)
+        {
+            return &Tracked;
+        }
+    }
+    return nullptr;
+}
+
+APawn* FWorldOverlaps::FindPawnOfBody(const USceneComponent* Component) const
+{
+    for (const FTrackedPawn& Tracked : Pawns)
+    {
+        if (BodyOf(Tracked.Pawn) == Component)
+        {
+            return Tracked.Pawn;
+        }
+    }
+    return nullptr;
+}
+
+void FWorldOverlaps::DropDestroyed()
+{
+    for (int32 Index = Overlaps.Num() - 1; Index >= 0; --Index)
+    {
+        const FOverlap& Overlap = Overlaps[Index];
+        if (!IsValid(Overlap.Component) || !IsValid(Overlap.Pawn) || !IsValid(Overlap.Body))
+        {
+            Overlaps.RemoveAt(Index);
+        }
+    }
+    for (int32 Index = Pawns.Num() - 1; Index >= 0; --Index)
+    {
+        if (BodyOf(Pawns[Index].Pawn) == nullptr)
+        {
+            Pawns.RemoveAt(Index);
+        }
+    }
+}
+
+void FWorldOverlaps::AddReferencedObjects(FReferenceCollector& Collector)
+{
+    for (FOverlap& Overlap : Overlaps)
+    {
+        Collector.AddReferencedObject(Overlap.Component);
+        Collector.AddReferencedObject(Overlap.Pawn);
+        Collector.AddReferencedObject(Overlap.Body);
+    }
+    for (FTrackedPawn& Tracked : Pawns)
+    {
+        Collector.AddReferencedObject(Tracked.Pawn);
+    }
+    // What the collector cleared was pending destruction.
+    DropDestroyed();
+    ReportAndDropCleared(Collector, QueuedPawns);
+    ReportAndDropCleared(Collector, QueuedComponents);
+}
