@@ -313,3 +313,23 @@ TEST_F(FTimerTest, HandlesOfOneWorldNameNoTimerOfAnother)
     EXPECT_EQ(Other->GetTimerManager().GetNumActiveTimers(), 1);
     EXPECT_EQ(World->GetTimerManager().GetNumActiveTimers(), 1);
 }
+
+TEST_F(FTimerTest, ManySetsAndClearsWithoutTimePassingLeaveTheOtherTimersExact)
+{
+    Set("TickA", 0.5f);
+    FTimerManager& Timers = World->GetTimerManager();
+    for (int32 Index = 0; Index < 1000; ++Index)
+    {
+        FTimerHandle Handle = Set("TickB", 0.001f * static_cast<float>(Index + 1));
+        Timers.ClearTimer(Handle);
+    }
+    // Replaced a hundred times at one expiry time, the last one runs; set after A, it comes after A
+    // at their common times.
+    for (int32 Index = 0; Index < 100; ++Index)
+    {
+        Set("TickC", 0.25f);
+    }
+    EXPECT_EQ(Timers.GetNumActiveTimers(), 2);
+    World->Tick(1.0f);
+    EXPECT_EQ(Probe->Log, "CACCAC");
+}

@@ -6,6 +6,7 @@
 #include "World/WorldLog.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -13,8 +14,17 @@
 namespace
 {
 constexpr int32 None = INDEX_NONE;
+
+double NextExpireTime(double ExpireTime, float Period)
+{
+    const double Next = ExpireTime + static_cast<double>(Period);
+    // A period too small to move the clock still moves it, so a tick always ends.
+    return Next > ExpireTime ? Next : std::nextafter(ExpireTime, std::numeric_limits<double>::infinity());
+}
 // Entries of cleared timers are swept out of a bucket once they outnumber its live ones (and this).
 constexpr std::size_t MinStaleToCompact = 16;
+// Emptied buckets are released once they outnumber the active timers (and this).
+constexpr int32 MinEmptiedToRelease = 64;
 
 // Serials are unique across all timer managers, so a handle of one world never names a timer of
 // another.
@@ -33,6 +43,11 @@ template <>
 UScriptStruct* StaticStruct<FTimerHandle>()
 {
     return EngineReflection::EngineStruct<FTimerHandle>("TimerHandle");
+}
+
+std::size_t FTimerManager::FExpireTimeHash::operator()(double ExpireTime) const noexcept
+{
+    return static_cast<std::size_t>((std::bit_cast<uint64>(ExpireTime) * 0x9E3779B97F4A7C15ull) >> 16);
 }
 
 std::size_t FTimerManager::FObjectFunctionKeyHash::operator()(const FObjectFunctionKey& Key) const noexcept
@@ -67,10 +82,11 @@ FTimerHandle FTimerManager::SetTimer(UObject* Object, FName FunctionName, float 
         return FTimerHandle();
     }
 
-    const auto Existing = SlotByObjectFunction.find(FObjectFunctionKey{Object, FunctionName.GetComparisonIndex()});
+    const FObjectFunctionKey Key{Object, FunctionName.GetComparisonIndex()};
     if (!(Period > 0.0f))
     {
         // Setting a timer again replaces it, here by nothing.
+        const auto Existing = SlotByObjectFunction.find(Key);
         if (Existing != SlotByObjectFunction.end())
         {
             RemoveTimer(Existing->second);
@@ -81,11 +97,10 @@ FTimerHandle FTimerManager::SetTimer(UObject* Object, FName FunctionName, float 
         return FTimerHandle();
     }
 
-    if (Existing != SlotByObjectFunction.end())
+    const auto [Lookup, bNew] = SlotByObjectFunction.try_emplace(Key, None);
+    if (!bNew)
     {
-        const int32 OldSlot = Existing->second;
-        SlotByObjectFunction.erase(Existing);
-        RemoveTimer(OldSlot);
+        FreeTimer(Lookup->second);
     }
     // A first call due before now comes at the next tick.
     double FirstDelay = static_cast<double>(Period) + static_cast<double>(InitialDelay);
@@ -97,17 +112,14 @@ FTimerHandle FTimerManager::SetTimer(UObject* Object, FName FunctionName, float 
     const int32 Slot = AllocateSlot();
     FTimer& Timer = Timers[static_cast<std::size_t>(Slot)];
     Timer.Object = Object;
-    Timer.KeyObject = Object;
     Timer.Function = Function;
-    Timer.FunctionName = FunctionName;
-    Timer.ExpireTime = Time + FirstDelay;
-    Timer.Period = static_cast<double>(Period);
-    Timer.Order = NextOrder++;
+    Timer.Period = Period;
     Timer.Serial = TakeSerial();
     Timer.bLoop = bLoop;
+    TimerKeys[static_cast<std::size_t>(Slot)] = FTimerKey{Object, FunctionName};
     ++NumActive;
-    SlotByObjectFunction.emplace(FObjectFunctionKey{Object, FunctionName.GetComparisonIndex()}, Slot);
-    Schedule(Slot);
+    Lookup->second = Slot;
+    Schedule(Slot, Time + FirstDelay, NextOrder++);
     return MakeHandle(Slot, Timer.Serial);
 }
 
@@ -154,20 +166,24 @@ int32 FTimerManager::AllocateSlot()
         return Slot;
     }
     Timers.emplace_back();
+    TimerKeys.emplace_back();
     return static_cast<int32>(Timers.size() - 1);
 }
 
 void FTimerManager::RemoveTimer(int32 Slot)
 {
+    const FTimerKey& Key = TimerKeys[static_cast<std::size_t>(Slot)];
+    SlotByObjectFunction.erase(FObjectFunctionKey{Key.Object, Key.FunctionName.GetComparisonIndex()});
+    FreeTimer(Slot);
+}
+
+void FTimerManager::FreeTimer(int32 Slot)
+{
     FTimer& Timer = Timers[static_cast<std::size_t>(Slot)];
-    const auto Lookup = SlotByObjectFunction.find(FObjectFunctionKey{Timer.KeyObject, Timer.FunctionName.GetComparisonIndex()});
-    if (Lookup != SlotByObjectFunction.end() && Lookup->second == Slot)
-    {
-        SlotByObjectFunction.erase(Lookup);
-    }
     // The serial goes first: from here on the timer's bucket entry is stale.
     const int32 BucketIndex = Timer.Bucket;
     Timer = FTimer();
+    TimerKeys[static_cast<std::size_t>(Slot)] = FTimerKey();
     FreeSlots.push_back(Slot);
     --NumActive;
     if (BucketIndex == None)
@@ -182,7 +198,14 @@ void FTimerManager::RemoveTimer(int32 Slot)
     }
     if (Bucket.NumLive == 0)
     {
-        ReleaseBucket(BucketIndex);
+        Bucket.Entries.clear();
+        Bucket.bEmptied = true;
+        ++NumEmptiedBuckets;
+        // Emptied buckets are few unless timers are set and cleared without time passing.
+        if (NumEmptiedBuckets > std::max(NumActive, MinEmptiedToRelease))
+        {
+            ReleaseEmptiedBuckets();
+        }
     }
     else if (Bucket.Entries.size() - static_cast<std::size_t>(Bucket.NumLive) >
              std::max(static_cast<std::size_t>(Bucket.NumLive), MinStaleToCompact))
@@ -194,27 +217,43 @@ void FTimerManager::RemoveTimer(int32 Slot)
 // ---------------------------------------------------------------------------------------------
 // Buckets of expiry times
 
-void FTimerManager::Schedule(int32 Slot)
+// Inline: every looping call schedules the next one.
+inline void FTimerManager::Schedule(int32 Slot, double ExpireTime, uint64 Order)
 {
     FTimer& Timer = Timers[static_cast<std::size_t>(Slot)];
-    const int32 BucketIndex = FindOrAddBucket(Timer.ExpireTime);
-    std::vector<FBucketEntry>& Entries = Buckets[static_cast<std::size_t>(BucketIndex)].Entries;
-    Entries.push_back(FBucketEntry{Slot, Timer.Serial, Timer.Order});
-    // Ties of expiry go in the order the timers were set; mostly the new entry is already last.
-    for (std::size_t Index = Entries.size() - 1; Index > 0 && Entries[Index - 1].Order > Entries[Index].Order; --Index)
+    // Consecutive schedules mostly land in one bucket.
+    const int32 BucketIndex = CachedBucket != None && CachedExpireTime == ExpireTime ? CachedBucket : FindOrAddBucket(ExpireTime);
+    FBucket& Bucket = Buckets[static_cast<std::size_t>(BucketIndex)];
+    if (Bucket.bEmptied)
     {
-        std::swap(Entries[Index - 1], Entries[Index]);
+        Bucket.bEmptied = false;
+        --NumEmptiedBuckets;
     }
-    ++Buckets[static_cast<std::size_t>(BucketIndex)].NumLive;
+    const FBucketEntry Entry{Slot, Timer.Serial, Order};
+    if (!Bucket.Entries.empty() && Bucket.Entries.back().Order > Order)
+    {
+        InsertInTieOrder(Bucket.Entries, Entry);
+    }
+    else
+    {
+        Bucket.Entries.push_back(Entry);
+    }
+    ++Bucket.NumLive;
     Timer.Bucket = BucketIndex;
+}
+
+void FTimerManager::InsertInTieOrder(std::vector<FBucketEntry>& Entries, const FBucketEntry& Entry)
+{
+    auto Place = Entries.end();
+    while (Place != Entries.begin() && (Place - 1)->Order > Entry.Order)
+    {
+        --Place;
+    }
+    Entries.insert(Place, Entry);
 }
 
 int32 FTimerManager::FindOrAddBucket(double ExpireTime)
 {
-    if (CachedBucket != None && CachedExpireTime == ExpireTime)
-    {
-        return CachedBucket;
-    }
     const auto [Found, bAdded] = BucketByTime.try_emplace(ExpireTime, None);
     if (bAdded)
     {
@@ -245,6 +284,11 @@ int32 FTimerManager::FindOrAddBucket(double ExpireTime)
 void FTimerManager::ReleaseBucket(int32 BucketIndex)
 {
     FBucket& Bucket = Buckets[static_cast<std::size_t>(BucketIndex)];
+    if (Bucket.bEmptied)
+    {
+        Bucket.bEmptied = false;
+        --NumEmptiedBuckets;
+    }
     HeapRemove(Bucket.HeapIndex);
     BucketByTime.erase(Bucket.ExpireTime);
     // The entries' memory is kept for the next bucket.
@@ -255,6 +299,22 @@ void FTimerManager::ReleaseBucket(int32 BucketIndex)
     if (CachedBucket == BucketIndex)
     {
         CachedBucket = None;
+    }
+}
+
+void FTimerManager::ReleaseEmptiedBuckets()
+{
+    std::vector<int32> Emptied;
+    for (int32 BucketIndex : Heap)
+    {
+        if (Buckets[static_cast<std::size_t>(BucketIndex)].bEmptied)
+        {
+            Emptied.push_back(BucketIndex);
+        }
+    }
+    for (int32 BucketIndex : Emptied)
+    {
+        ReleaseBucket(BucketIndex);
     }
 }
 
@@ -286,49 +346,38 @@ void FTimerManager::Tick(double Now)
 void FTimerManager::RunBucket(int32 BucketIndex)
 {
     RunningBucket = BucketIndex;
-    // Calls may add buckets (moving this one) but never add to this one past its end unseen: the
-    // size is read again on every pass.
+    const double ExpireTime = Buckets[static_cast<std::size_t>(BucketIndex)].ExpireTime;
+    // Calls may add buckets (moving this one) and, with a first delay of 0, entries to this one: the
+    // bucket and its size are read again on every pass.
     for (std::size_t Index = 0; Index < Buckets[static_cast<std::size_t>(BucketIndex)].Entries.size(); ++Index)
     {
         const FBucketEntry Entry = Buckets[static_cast<std::size_t>(BucketIndex)].Entries[Index];
-        if (Timers[static_cast<std::size_t>(Entry.Slot)].Serial == Entry.Serial)
+        FTimer& Timer = Timers[static_cast<std::size_t>(Entry.Slot)];
+        if (Timer.Serial != Entry.Serial)
         {
-            Fire(Entry.Slot);
+            continue;
         }
+        Timer.Bucket = None;
+        UObject* const Object = Timer.Object;
+        UFunction* const Function = Timer.Function;
+        if (!IsValid(Object))
+        {
+            RemoveTimer(Entry.Slot);
+            continue;
+        }
+        // The next call is queued before this one runs, so that the call may clear or replace its timer.
+        if (Timer.bLoop)
+        {
+            Schedule(Entry.Slot, NextExpireTime(ExpireTime, Timer.Period), Entry.Order);
+        }
+        else
+        {
+            RemoveTimer(Entry.Slot);
+        }
+        Object->ProcessEvent(Function, nullptr);
     }
     RunningBucket = None;
     ReleaseBucket(BucketIndex);
-}
-
-void FTimerManager::Fire(int32 Slot)
-{
-    FTimer& Timer = Timers[static_cast<std::size_t>(Slot)];
-    --Buckets[static_cast<std::size_t>(Timer.Bucket)].NumLive;
-    Timer.Bucket = None;
-    UObject* const Object = Timer.Object;
-    UFunction* const Function = Timer.Function;
-    if (!IsValid(Object))
-    {
-        RemoveTimer(Slot);
-        return;
-    }
-    // The next call is queued before this one runs, so that the call may clear or replace its timer.
-    if (Timer.bLoop)
-    {
-        double NextExpireTime = Timer.ExpireTime + Timer.Period;
-        if (!(NextExpireTime > Timer.ExpireTime))
-        {
-            // A period too small to move the clock still moves it, so a tick always ends.
-            NextExpireTime = std::nextafter(Timer.ExpireTime, std::numeric_limits<double>::infinity());
-        }
-        Timer.ExpireTime = NextExpireTime;
-        Schedule(Slot);
-    }
-    else
-    {
-        RemoveTimer(Slot);
-    }
-    Object->ProcessEvent(Function, nullptr);
 }
 
 void FTimerManager::AddReferencedObjects(FReferenceCollector& Collector)

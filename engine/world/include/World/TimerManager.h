@@ -49,28 +49,32 @@ public:
     void AddReferencedObjects(FReferenceCollector& Collector);
 
 private:
+    // What a call needs, kept small: the timers are walked in bulk when they fall due. A timer's
+    // expiry time is that of the bucket it waits in.
     struct FTimer
     {
         UObject* Object = nullptr;
-        // Object as it was when set: the key of the object-and-name lookup, never dereferenced.
-        const UObject* KeyObject = nullptr;
         UFunction* Function = nullptr;
-        FName FunctionName;
-        double ExpireTime = 0.0;
-        double Period = 0.0;
-        // When it was set among all timers: breaks ties of expiry.
-        uint64 Order = 0;
+        float Period = 0.0f;
         // Changes whenever the slot is used again; 0 while the slot is free.
         uint32 Serial = 0;
-        // The bucket it waits in; INDEX_NONE while its call is being made.
+        // The bucket it waits in; -1 while its call is being made.
         int32 Bucket = -1;
         bool bLoop = false;
+    };
+
+    // What finds a timer by object and function name; the object is never dereferenced.
+    struct FTimerKey
+    {
+        const UObject* Object = nullptr;
+        FName FunctionName;
     };
 
     struct FBucketEntry
     {
         int32 Slot;
         uint32 Serial;
+        // When the timer was set among all timers: breaks ties of expiry.
         uint64 Order;
     };
 
@@ -82,6 +86,9 @@ private:
         std::vector<FBucketEntry> Entries;
         int32 NumLive = 0;
         int32 HeapIndex = -1;
+        // Every timer of it was cleared: it waits, empty, for timers set again at its time (as a
+        // timer replaced by itself is) or to fall due.
+        bool bEmptied = false;
     };
 
     struct FObjectFunctionKey
@@ -94,19 +101,27 @@ private:
     {
         std::size_t operator()(const FObjectFunctionKey& Key) const noexcept;
     };
+    struct FExpireTimeHash
+    {
+        std::size_t operator()(double ExpireTime) const noexcept;
+    };
 
     static FTimerHandle MakeHandle(int32 Slot, uint32 Serial);
     // The slot of an active timer, or INDEX_NONE.
     int32 FindSlot(FTimerHandle Handle) const;
     int32 AllocateSlot();
-    // Takes the timer out of its bucket and the lookup and frees the slot.
+    // Takes the timer out of the lookup, then frees it.
     void RemoveTimer(int32 Slot);
-    void Schedule(int32 Slot);
+    // Takes the timer out of its bucket and frees the slot; the lookup is the caller's.
+    void FreeTimer(int32 Slot);
+    void ReleaseEmptiedBuckets();
+    void Schedule(int32 Slot, double ExpireTime, uint64 Order);
+    // The bucket of that expiry time, made when missing.
     int32 FindOrAddBucket(double ExpireTime);
+    static void InsertInTieOrder(std::vector<FBucketEntry>& Entries, const FBucketEntry& Entry);
     void ReleaseBucket(int32 BucketIndex);
     void CompactBucket(FBucket& Bucket);
     void RunBucket(int32 BucketIndex);
-    void Fire(int32 Slot);
 
     bool HeapLess(int32 A, int32 B) const;
     void HeapSwap(int32 A, int32 B);
@@ -115,18 +130,21 @@ private:
     void HeapRemove(int32 Index);
 
     std::vector<FTimer> Timers;
+    // By slot, as Timers.
+    std::vector<FTimerKey> TimerKeys;
     std::vector<int32> FreeSlots;
     std::vector<FBucket> Buckets;
     std::vector<int32> FreeBuckets;
     // Bucket indices ordered as a binary min-heap of expiry time.
     std::vector<int32> Heap;
-    std::unordered_map<double, int32> BucketByTime;
+    std::unordered_map<double, int32, FExpireTimeHash> BucketByTime;
     std::unordered_map<FObjectFunctionKey, int32, FObjectFunctionKeyHash> SlotByObjectFunction;
     // The last bucket found by expiry time: consecutive schedules mostly land in one bucket.
     double CachedExpireTime = -1.0;
     int32 CachedBucket = -1;
     // The bucket whose calls are being made, which nothing may release meanwhile.
     int32 RunningBucket = -1;
+    int32 NumEmptiedBuckets = 0;
     double Time = 0.0;
     uint64 NextOrder = 1;
     int32 NumActive = 0;
