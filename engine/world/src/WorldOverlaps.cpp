@@ -182,9 +182,16 @@ void FWorldOverlaps::Flush()
                 UpdatePair(Component, Tracked, Events);
             }
         }
-        for (const FEvent& Event : Events)
+        // Ends first: a pawn that steps from one shape into another leaves before it enters.
+        for (const bool bBegins : {false, true})
         {
-            Dispatch(Event);
+            for (const FEvent& Event : Events)
+            {
+                if (Event.bBegin == bBegins)
+                {
+                    Dispatch(Event);
+                }
+            }
         }
     }
     bFlushing = false;

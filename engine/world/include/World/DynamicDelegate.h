@@ -15,7 +15,8 @@ class FReferenceCollector;
 
 // An event of an engine object that scripts bind to by function name. Broadcast calls the reflected
 // function of every bound object, in the order they were bound, through ProcessEvent with a new
-// parameter block of the event's parameters. A function is accepted when its parameters are the
+// parameter block of the event's parameters. A binding removed during a broadcast is not called;
+// one made during it waits for the next. A function is accepted when its parameters are the
 // event's, in order and by type; their names are the function's own.
 //
 // The delegate keeps its bound objects alive while its owner reports it to the garbage collector
@@ -131,8 +132,8 @@ public:
     {
         for (const FBinding& Binding : GetBindingsToCall())
         {
-            // An earlier call may have destroyed it.
-            if (!IsValid(Binding.Object))
+            // An earlier call may have destroyed or unbound it.
+            if (!IsValid(Binding.Object) || !Contains(Binding.Object, Binding.FunctionName))
             {
                 continue;
             }
