@@ -3,6 +3,7 @@
 #include "WorldFixture.h"
 #include "WorldTestActors.h"
 
+#include "Object/Class.h"
 #include "Object/GarbageCollection.h"
 #include "Object/ObjectGlobals.h"
 #include "World/BoxComponent.h"
@@ -76,6 +77,9 @@ TEST_F(FWorldTest, ADestroyedActorLeavesItsParentAndStopsItsAnimation)
 
 TEST_F(FWorldTest, ADestroyedWorldIsCollectedWithEverythingInIt)
 {
+    // The classes and their default objects are made once, on first use, and stay.
+    AConstructionProbe::StaticClass()->GetDefaultObject();
+    ATreeActor::StaticClass()->GetDefaultObject();
     const int32 Empty = GetNumObjects();
     UWorld* Second = UWorld::CreateWorld();
     AConstructionProbe* Probe = Second->SpawnActor<AConstructionProbe>();
