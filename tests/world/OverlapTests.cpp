@@ -116,6 +116,16 @@ TEST_F(FOverlapTest, CollisionSettingsDecideWhetherTheShapeOverlapsThePawn)
              Sphere.SetCollisionResponseToChannel(ECC_WorldDynamic, ECR_Overlap);
          },
          false},
+        {"a trigger on WorldStatic that ignores every other channel",
+         [](USphereComponent& Sphere, UCapsuleComponent&) {
+             Sphere.SetCollisionObjectType(ECC_WorldStatic);
+             for (ECollisionChannel Channel : {ECC_WorldStatic, ECC_WorldDynamic, ECC_Visibility, ECC_Camera, ECC_PhysicsBody,
+                                               ECC_Vehicle, ECC_Destructible})
+             {
+                 Sphere.SetCollisionResponseToChannel(Channel, ECR_Ignore);
+             }
+         },
+         true},
         {"generates no overlap events", [](USphereComponent& Sphere, UCapsuleComponent&) { Sphere.bGenerateOverlapEvents = false; },
          false},
         {"the pawn ignores the sphere's object type",

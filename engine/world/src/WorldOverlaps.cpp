@@ -27,24 +27,29 @@ bool HasQueryCollision(const UPrimitiveComponent* Component)
     return Mode == ECollisionEnabled::QueryOnly || Mode == ECollisionEnabled::QueryAndPhysics;
 }
 
+// The component's world transform is worked out once: it is most of the cost of a test.
 bool ShapeContainsPoint(const UPrimitiveComponent* Component, const FVector& Point)
 {
-    if (const USphereComponent* Sphere = Cast<USphereComponent>(Component))
+    const USphereComponent* Sphere = Cast<USphereComponent>(Component);
+    const UBoxComponent* Box = Sphere == nullptr ? Cast<UBoxComponent>(Component) : nullptr;
+    if (Sphere == nullptr && Box == nullptr)
     {
-        const float Radius = Sphere->GetScaledSphereRadius();
-        const FVector Offset = Point - Sphere->GetComponentLocation();
+        return false;
+    }
+    const FTransform Transform = Component->GetComponentTransform();
+    const FVector Scale = Transform.GetScale3D();
+    if (Sphere != nullptr)
+    {
+        // As GetScaledSphereRadius: the radius times the smallest axis of the scale.
+        const float Radius = Sphere->SphereRadius * FMath::Min(FMath::Abs(Scale.X), FMath::Min(FMath::Abs(Scale.Y), FMath::Abs(Scale.Z)));
+        const FVector Offset = Point - Transform.GetLocation();
         const float DistanceSquared = Offset.X * Offset.X + Offset.Y * Offset.Y + Offset.Z * Offset.Z;
         return Radius >= 0.0f && DistanceSquared <= Radius * Radius;
     }
-    if (const UBoxComponent* Box = Cast<UBoxComponent>(Component))
-    {
-        const FTransform Transform = Box->GetComponentTransform();
-        const FVector Local = Transform.GetRotation().UnrotateVector(Point - Transform.GetLocation());
-        const FVector Extent = Box->GetScaledBoxExtent();
-        return FMath::Abs(Local.X) <= FMath::Abs(Extent.X) && FMath::Abs(Local.Y) <= FMath::Abs(Extent.Y) &&
-               FMath::Abs(Local.Z) <= FMath::Abs(Extent.Z);
-    }
-    return false;
+    const FVector Local = Transform.GetRotation().UnrotateVector(Point - Transform.GetLocation());
+    const FVector Extent = Box->BoxExtent * Scale;
+    return FMath::Abs(Local.X) <= FMath::Abs(Extent.X) && FMath::Abs(Local.Y) <= FMath::Abs(Extent.Y) &&
+           FMath::Abs(Local.Z) <= FMath::Abs(Extent.Z);
 }
 } // namespace
 
