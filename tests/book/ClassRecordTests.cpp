@@ -411,6 +411,22 @@ TEST_F(ClassRecordTest, ParameterTypesNameTheirClassesAndEnumerations)
     EXPECT_EQ(BookParam->PropertyClass, Book);
 }
 
+TEST_F(ClassRecordTest, CallByNameRunsTheOverrideOfAClassDerivedInContent)
+{
+    ADerivedBook_C* Book = static_cast<ADerivedBook_C*>(SpawnBook(ADerivedBook_C::StaticClass()));
+    ASSERT_TRUE(FReflectedCall(Book, "WidgetDebugUpdate").Run());
+    EXPECT_EQ(Book->PanelRefreshes, 1);
+
+    ARecordingPage_C* Page = static_cast<ARecordingPage_C*>(SpawnPage(ARecordingPage_C::StaticClass()));
+    FReflectedCall Call(Page, "SetOrder");
+    Call.Set<int32>("Order", -2).Set<float>("SpreadValue", 0.25f).Set<uint8>("Lerp", 2);
+    ASSERT_TRUE(Call.Run());
+    ASSERT_EQ(Page->SetOrderCalls.size(), 1u);
+    EXPECT_EQ(Page->SetOrderCalls[0].Order, -2);
+    EXPECT_EQ(Page->SetOrderCalls[0].SpreadValue, 0.25f);
+    EXPECT_TRUE(Page->SetOrderCalls[0].bLerp) << "a bool byte of 2 arrives as true";
+}
+
 // --- Property records ---
 
 constexpr EPropertyFlags Public = CPF_NativeAccessSpecifierPublic;
