@@ -28,7 +28,7 @@ class UWorld;
 // Overlaps are updated at once, for what changed: when a component moves (with everything attached
 // below it), when its collision setters run, when an actor begins play, and, for every other
 // component, when a pawn moves. An update calls its end events first, then its begin events, each in
-// the order of the actors and their components. Updates that handlers ask for (by moving something)
+// the order it met the components. Updates that handlers ask for (by moving something)
 // run after the running update's events, in order. The world's tick also updates a pawn whose
 // location was written directly, and what a long chain of such updates left over. A component or
 // pawn that is destroyed leaves its overlaps without an end event.
