@@ -2,8 +2,10 @@
 
 #include "book/E_AddPage.h"
 #include "book/E_BookPhysics.h"
+#include "book/E_GoToSelection.h"
 #include "book/E_PageSide.h"
 #include "book/E_Spawn.h"
+#include "book/E_TurnDirection.h"
 
 #include "Core/Array.h"
 #include "Core/String.h"
@@ -43,6 +45,12 @@ public:
     // beyond them.
     virtual void AddPageToBook(E_AddPage AddPageMethod, ABP_MasterPage_C* const& Page, bool IsPagePickedUp, int32 SpecificIndex);
 
+    // --- Turning one page ---
+    // Queue one forward (backward) turn of the next (previous) slot, cancelling the other direction.
+    // A hidden book does nothing.
+    virtual void GoToNextPage();
+    virtual void GoToPreviousPage();
+
     // --- Slot finders and accessors ---
     // The first page slot that holds no page.
     virtual void FindFreePageSlot(bool& FoundFreeSlot, int32& Index) const;
@@ -52,6 +60,21 @@ public:
     // turned side; the back cover once every slot is on that side.
     virtual void FindPreviousIndex(bool& PreviousIndexFound, int32& CurrentIndex) const;
     virtual void SetPageQueueAdded(int32 Index, bool AddToQueue);
+
+    // --- Turn queues ---
+    // Append Index once, mark it on the side it will turn to and start the direction's timer.
+    virtual void AddToForwardQueue(int32 Index);
+    virtual void AddToBackwardQueue(int32 Index);
+    // One call of the direction's looping timer: counts QueueClock and plays the first queued turn
+    // once QueueDelay has passed; stops the timer on a call that finds the queue empty.
+    virtual void PlayQueueForward();
+    virtual void PlayQueueBackwards();
+    // Cancel a running direction: its timer stops, queued slots return to their side, the queue
+    // empties. QueueClock is left as it is.
+    virtual void ClearQueueForwards();
+    virtual void ClearQueueBackwards();
+
+    // --- Slot accessors ---
     virtual void GetPageAddedToQueue(int32 Index, bool& HasBeenAddedToQueue) const;
     // Refreshes the debug panel while there is one.
     virtual void WidgetDebugUpdate();
@@ -64,6 +87,27 @@ public:
     virtual void StackPageOrder(int32 CurrentIndex, bool Lerp);
     virtual void SetPageStartedTurn(int32 Index, bool StartedTurn);
     virtual void GetPageStartTurn(int32 Index, bool& HasBeenTurned) const;
+
+    // --- Cover motion: the cover's animation position, 0 closed to 3 closed on the back ---
+    // Start the move that turns the front (back) cover in TurnDirection.
+    virtual void TurnFrontCover(E_TurnDirection TurnDirection);
+    virtual void TurnBackCover(E_TurnDirection TurnDirection);
+    // Start the spread that follows the turn of the page slot CurrentIndex.
+    virtual void CoverTransition(int32 CurrentIndex, E_TurnDirection Direction);
+    // One tick of the "LerpCover" timer: a hundredth of the move.
+    virtual void LerpCover();
+    // Start a move from FromPosition to MaxLerpTo, one tick every CoverTimerUpdate seconds,
+    // replacing a running one.
+    virtual void SetCoverLerpSettings(float InCoverClock, float FromPosition, float MaxLerpTo, float CoverTimerUpdate);
+
+    // --- Jumping to a page ---
+    // Bring the book to the slot GoTo selects, at once: every page's pose, the flags, the cover
+    // and the stack. A hidden book does nothing.
+    virtual void GoToPageInstantly(E_GoToSelection GoTo, int32 SpesificIndex);
+    // Queue the turns that bring the book to the slot GoTo selects. A hidden book does nothing.
+    virtual void TurnToPage(E_GoToSelection GoTo, int32 SpesificIndex);
+
+    // --- Slot accessors ---
     // The slot's entry as stored (a page pending destruction included); IsValid only when it holds a page.
     virtual void GetPageFromIndex(int32 Index, bool& IsValid, ABP_MasterPage_C*& Page) const;
     // Whether the page about to turn on PageSide is exactly of the class CheckIfThisPage.
@@ -167,4 +211,38 @@ private:
     // The slot AddPageToBook fills; false after its refusal.
     bool ChooseSlotForNewPage(E_AddPage AddPageMethod, int32 SpecificIndex, int32& OutSlot) const;
     void PlaceNewPage(ABP_MasterPage_C* Page, int32 Slot, bool bTurned);
+    // The next slot to turn forward; the back cover once every slot is turned or queued.
+    int32 NextSlotOrBackCover() const;
+
+    // One direction of the turn queues: its queue, its timer and the functions that serve it.
+    TArray<int32>& TurnQueue(E_TurnDirection Direction);
+    FTimerHandle& QueueTimer(E_TurnDirection Direction);
+    void AddToTurnQueue(E_TurnDirection Direction, int32 Index);
+    void PlayTurnQueue(E_TurnDirection Direction);
+    void ClearTurnQueue(E_TurnDirection Direction);
+    // The direction's reflected clear function, so that a derived class's override runs.
+    void CallClearQueue(E_TurnDirection Direction);
+    // The front cover for slot 0, the back cover for the last slot, else the page and the spread.
+    void TurnSlot(E_TurnDirection Direction, int32 Slot);
+
+    // The cover's animation position; 0 without a cover.
+    float CurrentCoverPosition() const;
+    // The cover position of the spread with every slot below Slot turned.
+    float ForwardSpreadPosition(int32 Slot) const;
+    struct FCoverMove
+    {
+        float Target;
+        float Period;
+    };
+    void StartCoverMove(E_TurnDirection Direction, FCoverMove ForwardMove, FCoverMove BackwardMove);
+
+    // The common start of both jumps: a visible book, an admitted target, both queues cancelled.
+    // False, with nothing done, when the jump is refused.
+    bool BeginJump(E_GoToSelection GoTo, int32 SpesificIndex, int32& OutTarget);
+    int32 SelectJumpTarget(E_GoToSelection GoTo, int32 SpesificIndex) const;
+    void QueueForwardRun(int32 Next, int32 Target, bool bIncludeTarget);
+    void QueueBackwardRun(int32 Next, int32 Target);
+    // Both flags of a slot, queued first.
+    void SetSlotSide(int32 Slot, bool bTurned);
+    void SetCoverForJump(int32 Target);
 };

@@ -293,6 +293,7 @@ TEST_F(ClassRecordTest, FreshPageHasItsDefaults)
 // --- Function records ---
 
 constexpr EPropertyFlags In = CPF_Parm;
+constexpr EPropertyFlags ConstIn = CPF_Parm | CPF_ConstParm;
 constexpr EPropertyFlags Out = CPF_Parm | CPF_OutParm;
 constexpr EPropertyFlags ConstRef = CPF_Parm | CPF_OutParm | CPF_ReferenceParm | CPF_ConstParm;
 
@@ -312,10 +313,18 @@ struct FFunctionCase
 // In the order of each class's function table.
 const std::vector<FFunctionCase> BookFunctions = {
     {"AddPageToBook", 0x4420400, {{"AddPageMethod?", In}, {"Page", ConstRef}, {"IsPagePickedUp?", In}, {"SpecificIndex?", In}}},
+    {"GoToNextPage", 0x4020400, {}},
+    {"GoToPreviousPage", 0x4020400, {}},
     {"FindFreePageSlot", 0x14420400, {{"FoundFreeSlot?", Out}, {"Index", Out}}},
     {"FindNextIndex", 0x14420400, {{"CurrentIndexFound", Out}, {"CurrentIndex", Out}}},
     {"FindPreviousIndex", 0x14420400, {{"PreviousIndexFound", Out}, {"CurrentIndex", Out}}},
     {"SetPageQueueAdded", 0x4020400, {{"Index", In}, {"AddToQueue", In}}},
+    {"AddToForwardQueue", 0x4020400, {{"Index", ConstIn}}},
+    {"AddToBackwardQueue", 0x4020400, {{"Index", ConstIn}}},
+    {"PlayQueueForward", 0x4020400, {}},
+    {"PlayQueueBackwards", 0x4020400, {}},
+    {"ClearQueueForwards", 0x4020400, {}},
+    {"ClearQueueBackwards", 0x4020400, {}},
     {"GetPageAddedToQueue?", 0x14420400, {{"Index", In}, {"HasBeenAddedToQueue", Out}}},
     {"WidgetDebugUpdate", 0x4020400, {}},
     {"FindLastValidPage?", 0x14420400, {{"Found?", Out}, {"Index", Out}}},
@@ -323,6 +332,13 @@ const std::vector<FFunctionCase> BookFunctions = {
     {"StackPageOrder", 0x4020400, {{"CurrentIndex", In}, {"Lerp?", In}}},
     {"SetPageStartedTurn", 0x4020400, {{"Index", In}, {"StartedTurn?", In}}},
     {"GetPageStartTurn?", 0x14420400, {{"Index", In}, {"HasBeenTurned", Out}}},
+    {"TurnFrontCover", 0x4020400, {{"TurnDirection", In}}},
+    {"TurnBackCover", 0x4020400, {{"TurnDirection", In}}},
+    {"CoverTransition", 0x4020400, {{"CurrentIndex", In}, {"Direction", In}}},
+    {"LerpCover", 0x4020400, {}},
+    {"SetCoverLerpSettings", 0x4020400, {{"CoverClock", In}, {"CoverFromPosition", In}, {"MaxLerpTo", In}, {"CoverTimerUpdate", In}}},
+    {"GoToPageInstantly", 0x4020400, {{"GoTo", In}, {"SpesificIndex", In}}},
+    {"TurnToPage", 0x4020400, {{"GoTo", In}, {"SpesificIndex", In}}},
     {"GetPageFromIndex", 0x14420400, {{"Index", In}, {"IsValid?", Out}, {"Page", Out}}},
     {"IsCurrentPage", 0x4420400, {{"PageSide", In}, {"CheckIfThisPage", In}, {"Success?", Out}, {"PageIndex", Out}}},
     {"FindPageClassIndex", 0x4420400, {{"Page", In}, {"PageFound?", Out}, {"Index", Out}}},
