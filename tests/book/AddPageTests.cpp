@@ -366,6 +366,18 @@ TEST_F(AddPageTest, SlotOutsideTheBookIsToldToThePageButNotKept)
     EXPECT_EQ(Page->PageSkeletonMesh->GetPosition(), 0.0f);
 }
 
+TEST_F(AddPageTest, LargestPageCountWrapsRoundAsScriptsCount)
+{
+    ABP_MasterBook_C* Book = SpawnBook();
+    Book->TotalAmountOfPages = 2147483647;
+    ARecordingPage_C* Page = SpawnPageOf<ARecordingPage_C>();
+    Book->AddPageToBook(FindFreeSlot, Page, false, 0);
+    EXPECT_EQ(Book->TotalAmountOfPages, -2147483647 - 1);
+    ASSERT_EQ(Page->AddedToBookCalls.size(), 1u);
+    EXPECT_EQ(Page->AddedToBookCalls[0].OrderNumber, -2147483647 - 1);
+    EXPECT_EQ(Book->PageArray[1], Page);
+}
+
 TEST_F(AddPageTest, LoosePageIsPickedUpIntoABookByItsSettings)
 {
     ABP_MasterBook_C* Book = SpawnBook();
