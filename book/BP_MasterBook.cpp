@@ -4,9 +4,11 @@
 #include "book/BookDebugPrint.h"
 #include "book/ComponentSetup.h"
 
+#include "Core/Math.h"
 #include "World/AnimationAsset.h"
 #include "World/ArrowComponent.h"
 #include "World/BoxComponent.h"
+#include "World/Character.h"
 #include "World/EnginePlainClasses.h"
 #include "World/GameplayStatics.h"
 #include "World/KismetArrayLibrary.h"
@@ -17,6 +19,8 @@
 #include "World/SkeletalMeshComponent.h"
 #include "World/SphereComponent.h"
 #include "World/StaticMeshComponent.h"
+
+#include <bit>
 
 namespace
 {
@@ -185,6 +189,210 @@ void ABP_MasterBook_C::PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceG
 void ABP_MasterBook_C::PrintDebug(const FString& Text) const
 {
     UKismetSystemLibrary::PrintString(this, Text, DebugPrintToScreen, DebugPrintToLog, BookDebugPrintColor, BookDebugPrintDuration);
+}
+
+// ============================================================================================
+// Set-up and page spawning
+// ============================================================================================
+
+namespace
+{
+// The scale of one random draw: the single-precision value nearest 1/32767, so that a draw of 32767
+// gives exactly 1.
+constexpr float RandToUnit = 3.0518509e-05f;
+static_assert(std::bit_cast<uint32>(RandToUnit) == 0x38000100u);
+
+// A do-once gate: its steps run once, and again only after it has been re-armed.
+bool PassGate(bool& bClosed, bool& bInitialised)
+{
+    if (!bInitialised)
+    {
+        bInitialised = true;
+    }
+    if (bClosed)
+    {
+        return false;
+    }
+    bClosed = true;
+    return true;
+}
+
+void RearmGate(bool& bClosed, bool& bInitialised)
+{
+    bClosed = false;
+    bInitialised = true;
+}
+} // namespace
+
+void ABP_MasterBook_C::UserConstructionScript()
+{
+    UKismetArrayLibrary::Array_Resize(PageArray, BookPageLimit);
+    UKismetArrayLibrary::Array_Resize(PageQueueAdded, BookPageLimit);
+    UKismetArrayLibrary::Array_Resize(PageStartedTurn, BookPageLimit);
+    SetBookSize();
+    if (IsValid(CoverSkeletonMesh))
+    {
+        CoverSkeletonMesh->SetMaterial(0, CoverMaterial);
+    }
+    if (IsValid(PagesFake))
+    {
+        PagesFake->SetMaterial(0, FakePagesMaterial);
+    }
+    const bool bSpawnInRadius = PagesSpawnState == E_Spawn::NewEnumerator1;
+    if (IsValid(SpawnRadius))
+    {
+        SpawnRadius->SetVisibility(bSpawnInRadius, true);
+    }
+    if (IsValid(SpawnRadius))
+    {
+        SpawnRadius->SetSphereRadius(PagesSpawnRadius, false);
+    }
+    // The stand-in pages show wherever the real ones come later.
+    if (IsValid(PagesFake))
+    {
+        PagesFake->SetVisibility(bSpawnInRadius || PagesSpawnState == E_Spawn::NewEnumerator4, true);
+    }
+    if (IsValid(SpawnRadius))
+    {
+        SpawnRadius->SetCollisionEnabled(bSpawnInRadius ? ECollisionEnabled::QueryOnly : ECollisionEnabled::NoCollision);
+    }
+}
+
+void ABP_MasterBook_C::ReceiveBeginPlay()
+{
+    SetBookPhysics();
+    switch (PagesSpawnState)
+    {
+    case E_Spawn::NewEnumerator0: // SpawnOnEventBeginPlay
+        K2Node_SwitchEnum_CmpSuccess = false;
+        SpawnPages();
+        break;
+    case E_Spawn::NewEnumerator1: // SpawnInRadius
+        K2Node_SwitchEnum_CmpSuccess = false;
+        // From now on, changing the spawn mode no longer switches the sphere on or off.
+        SpawnRadiusOn = true;
+        break;
+    default: // SpawnOnPickUp: the pick-up spawns them.
+        K2Node_SwitchEnum_CmpSuccess = true;
+        break;
+    }
+}
+
+void ABP_MasterBook_C::SetBookSize()
+{
+    float Scale = BookSize;
+    if (BookRandomSize)
+    {
+        const float Unit = static_cast<float>(FMath::Rand()) * RandToUnit;
+        const float Range = BookRandomSizeMax - BookRandomSizeMin;
+        const float Offset = Unit * Range;
+        Scale = Offset + BookRandomSizeMin;
+    }
+    SetActorRelativeScale3D(FVector(Scale, Scale, Scale));
+}
+
+void ABP_MasterBook_C::SetBookPhysics()
+{
+    // Pick-up and drop switch physics themselves.
+    if (IsValid(BookCollision))
+    {
+        BookCollision->SetSimulatePhysics(BookPhysics == E_BookPhysics::NewEnumerator2 || BookPhysics == E_BookPhysics::NewEnumerator3);
+    }
+}
+
+void ABP_MasterBook_C::SpawnPages()
+{
+    if (Pages.IsEmpty())
+    {
+        return;
+    }
+    // The length is read anew before each pass.
+    for (Temp_int_Loop_Counter_Variable = 0; Temp_int_Loop_Counter_Variable < Pages.Num(); ++Temp_int_Loop_Counter_Variable)
+    {
+        Temp_int_Array_Index_Variable_1 = Temp_int_Loop_Counter_Variable;
+        CallFunc_Array_Get_Item = UKismetArrayLibrary::Array_Get(Pages, Temp_int_Array_Index_Variable_1);
+        if (!IsValid(CallFunc_Array_Get_Item))
+        {
+            continue;
+        }
+        AActor* Spawning = UGameplayStatics::BeginDeferredActorSpawnFromClass(this, CallFunc_Array_Get_Item, FTransform::Identity,
+                                                                              ESpawnActorCollisionHandlingMethod::AlwaysSpawn, nullptr);
+        CallFunc_FinishSpawningActor_ReturnValue = Cast<ABP_MasterPage_C>(UGameplayStatics::FinishSpawningActor(Spawning, FTransform::Identity));
+        // A page beyond the free slots stays where it was spawned; the book reports it.
+        AddPageToBook(E_AddPage::NewEnumerator0, CallFunc_FinishSpawningActor_ReturnValue, false, 0);
+    }
+    StackPageOrder(0, false);
+    ResetEnd();
+}
+
+void ABP_MasterBook_C::RemovePages()
+{
+    for (Temp_int_Loop_Counter_Variable_1 = 0; Temp_int_Loop_Counter_Variable_1 < PageArray.Num(); ++Temp_int_Loop_Counter_Variable_1)
+    {
+        Temp_int_Array_Index_Variable = Temp_int_Loop_Counter_Variable_1;
+        CallFunc_Array_Get_Item_1 = UKismetArrayLibrary::Array_Get(PageArray, Temp_int_Array_Index_Variable);
+        if (IsValid(CallFunc_Array_Get_Item_1))
+        {
+            CallFunc_Array_Get_Item_1->DestroyPage();
+        }
+    }
+    ResetStart();
+}
+
+bool ABP_MasterBook_C::IsTriggeredByPlayer(const AActor* OtherActor) const
+{
+    return SpawnRadiusOn && OtherActor == UGameplayStatics::GetPlayerCharacter(this, 0);
+}
+
+void ABP_MasterBook_C::BndEvt__Sphere_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature(
+    UPrimitiveComponent* OverlappedComponent, AActor* OtherActor, UPrimitiveComponent* OtherComp, int32 OtherBodyIndex, bool bFromSweep,
+    const FHitResult& SweepResult)
+{
+    K2Node_ComponentBoundEvent_OverlappedComponent_1 = OverlappedComponent;
+    K2Node_ComponentBoundEvent_OtherActor_1 = OtherActor;
+    K2Node_ComponentBoundEvent_OtherComp_1 = OtherComp;
+    K2Node_ComponentBoundEvent_OtherBodyIndex_1 = OtherBodyIndex;
+    K2Node_ComponentBoundEvent_bFromSweep = bFromSweep;
+    K2Node_ComponentBoundEvent_SweepResult = SweepResult;
+    if (!IsTriggeredByPlayer(K2Node_ComponentBoundEvent_OtherActor_1) ||
+        !PassGate(Temp_bool_IsClosed_Variable, Temp_bool_Has_Been_Initd_Variable))
+    {
+        return;
+    }
+    SpawnPages();
+    if (IsValid(PagesFake))
+    {
+        PagesFake->SetVisibility(false, true);
+    }
+}
+
+void ABP_MasterBook_C::BndEvt__Sphere_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature(
+    UPrimitiveComponent* OverlappedComponent, AActor* OtherActor, UPrimitiveComponent* OtherComp, int32 OtherBodyIndex)
+{
+    K2Node_ComponentBoundEvent_OverlappedComponent = OverlappedComponent;
+    K2Node_ComponentBoundEvent_OtherActor = OtherActor;
+    K2Node_ComponentBoundEvent_OtherComp = OtherComp;
+    K2Node_ComponentBoundEvent_OtherBodyIndex = OtherBodyIndex;
+    if (!IsTriggeredByPlayer(K2Node_ComponentBoundEvent_OtherActor) ||
+        !PassGate(Temp_bool_IsClosed_Variable_1, Temp_bool_Has_Been_Initd_Variable_1))
+    {
+        return;
+    }
+    RemovePages();
+    if (IsValid(PagesFake))
+    {
+        PagesFake->SetVisibility(true, true);
+    }
+}
+
+void ABP_MasterBook_C::ResetStart()
+{
+    RearmGate(Temp_bool_IsClosed_Variable, Temp_bool_Has_Been_Initd_Variable);
+}
+
+void ABP_MasterBook_C::ResetEnd()
+{
+    RearmGate(Temp_bool_IsClosed_Variable_1, Temp_bool_Has_Been_Initd_Variable_1);
 }
 
 // ============================================================================================

@@ -39,6 +39,28 @@ public:
     // The class getter (module/): /Game/Velloquint/BP_MasterBook.BP_MasterBook_C.
     static UClass* StaticClass();
 
+    // --- Set-up and page spawning ---
+    // Re-arm the do-once gate of page spawning on entering the trigger sphere (of page removal on
+    // leaving it).
+    virtual void ResetStart();
+    virtual void ResetEnd();
+    // Destroys every page in a slot; the slots keep their entries, which then count as empty.
+    virtual void RemovePages();
+    // The trigger sphere's end and begin overlap: player 0's character leaving the sphere removes the
+    // pages, entering it spawns them, each through its gate, while SpawnRadiusOn? holds.
+    virtual void BndEvt__Sphere_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature(
+        UPrimitiveComponent* OverlappedComponent, AActor* OtherActor, UPrimitiveComponent* OtherComp, int32 OtherBodyIndex);
+    virtual void BndEvt__Sphere_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature(
+        UPrimitiveComponent* OverlappedComponent, AActor* OtherActor, UPrimitiveComponent* OtherComp, int32 OtherBodyIndex, bool bFromSweep,
+        const FHitResult& SweepResult);
+    // Physics, then the pages or the trigger sphere as PagesSpawnState asks.
+    virtual void ReceiveBeginPlay();
+    // One page of each class in Pages, into the first free slots, stacked at once.
+    virtual void SpawnPages();
+    // Sizes the slot arrays and the book, dresses the cover and the stand-in pages, and sets up the
+    // trigger sphere by spawn mode.
+    virtual void UserConstructionScript();
+
     // --- Adding pages ---
     // Puts Page into a free slot or the slot SpecificIndex, poses it on the side where the book is
     // opened and re-stacks every page. A picked-up page's class joins Pages when its slot lies
@@ -106,6 +128,13 @@ public:
     virtual void GoToPageInstantly(E_GoToSelection GoTo, int32 SpesificIndex);
     // Queue the turns that bring the book to the slot GoTo selects. A hidden book does nothing.
     virtual void TurnToPage(E_GoToSelection GoTo, int32 SpesificIndex);
+
+    // --- Set-up ---
+    // The book's uniform scale: BookSize, or one random draw between BookRandomSizeMin and
+    // BookRandomSizeMax, both ends included.
+    virtual void SetBookSize();
+    // Whether the collision box simulates physics before a pick-up.
+    virtual void SetBookPhysics();
 
     // --- Slot accessors ---
     // The slot's entry as stored (a page pending destruction included); IsValid only when it holds a page.
@@ -203,6 +232,10 @@ private:
 
     // The print of the book's debug switches.
     void PrintDebug(const FString& Text) const;
+
+    // Whether an overlap of the trigger sphere by OtherActor counts: the sphere is on, and the actor
+    // is player 0's character.
+    bool IsTriggeredByPlayer(const AActor* OtherActor) const;
 
     int32 LastSlot() const { return PageArray.Num() - 1; }
     bool IsCoverSlot(int32 Slot) const { return Slot == 0 || Slot == LastSlot(); }

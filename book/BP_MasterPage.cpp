@@ -1,6 +1,7 @@
 #include "book/BP_MasterPage.h"
 
 #include "book/BP_MasterBook.h"
+#include "book/BP_MasterCapturePage.h"
 #include "book/BookDebugPrint.h"
 #include "book/ComponentSetup.h"
 
@@ -40,6 +41,8 @@ float RandomTintChannel()
 }
 
 const FColor ArrowColor(0, 180, 255, 255);
+
+constexpr FVector CaptureActorLocation(0.0f, 0.0f, -10000.0f);
 } // namespace
 
 // ============================================================================================
@@ -138,16 +141,33 @@ void ABP_MasterPage_C::PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceG
 // Widgets and materials
 // ============================================================================================
 
-void ABP_MasterPage_C::ReCaptureWidget()
+void ABP_MasterPage_C::ReceiveBeginPlay()
 {
-    if (!IsValid(CapturePageReference))
+    if (!HasWidgetClass())
     {
         return;
     }
-    // Reached by name while the reference is typed as any actor.
-    if (UFunction* RecapturePage = CapturePageReference->FindFunction(FName("RecapturePage")))
+    CreateWidgets();
+    // Far below the level, where nothing else is seen; every page with widgets puts its own there.
+    const FTransform CaptureTransform(FRotator::ZeroRotator, CaptureActorLocation, FVector::OneVector);
+    AActor* Spawning = UGameplayStatics::BeginDeferredActorSpawnFromClass(this, ABP_MasterCapturePage_C::StaticClass(), CaptureTransform,
+                                                                          ESpawnActorCollisionHandlingMethod::AlwaysSpawn, nullptr);
+    CapturePageReference = Cast<ABP_MasterCapturePage_C>(UGameplayStatics::FinishSpawningActor(Spawning, CaptureTransform));
+    if (IsValid(CapturePageReference))
     {
-        CapturePageReference->ProcessEvent(RecapturePage, nullptr);
+        CapturePageReference->SetRenderTextureSettings(WidgetResolution, WidgetMipMapSetting, WidgetTextureGroup, WidgetFormat);
+    }
+    if (IsValid(CapturePageReference))
+    {
+        CapturePageReference->CreateCapture(this, FrontWidgetReference, BackWidgetReference);
+    }
+}
+
+void ABP_MasterPage_C::ReCaptureWidget()
+{
+    if (IsValid(CapturePageReference))
+    {
+        CapturePageReference->RecapturePage();
     }
 }
 

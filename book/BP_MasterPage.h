@@ -9,6 +9,7 @@
 #include "World/TimerHandle.h"
 
 class ABP_MasterBook_C;
+class ABP_MasterCapturePage_C;
 class UArrowComponent;
 class UBoxComponent;
 class UDynamicClass;
@@ -32,6 +33,8 @@ public:
     // The class getter (module/): /Game/Velloquint/BP_MasterPage.BP_MasterPage_C.
     static UClass* StaticClass();
 
+    // With a widget class: creates the face widgets and spawns the capture actor that renders them.
+    virtual void ReceiveBeginPlay();
     // Asks the capture actor to render the page's widgets again.
     virtual void ReCaptureWidget();
     // The construction script: the page material, and a dynamic one when a face shows a widget.
@@ -76,8 +79,7 @@ public:
     int32 OrderNumber = 0;
     UClass* Widget_Front = nullptr;
     UClass* Widget_Back = nullptr;
-    // The capture actor's class comes with the capture actor; until then any actor.
-    AActor* CapturePageReference = nullptr;
+    ABP_MasterCapturePage_C* CapturePageReference = nullptr;
     E_WidgetPageResolution WidgetResolution = E_WidgetPageResolution::NewEnumerator2; // 1024x1024
     TextureMipGenSettings WidgetMipMapSetting = TMGS_FromTextureGroup;
     TextureGroup WidgetTextureGroup = TEXTUREGROUP_UI;

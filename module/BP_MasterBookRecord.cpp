@@ -28,6 +28,24 @@ void ReflectBook(UClass* Class)
     using ABook = ABP_MasterBook_C;
     ReflectClass<ABook>(Class)
         // Functions, in the order of the class's function table.
+        .Function<&ABook::ResetStart>("ResetStart", FuncCallable)
+        .Function<&ABook::ResetEnd>("ResetEnd", FuncCallable)
+        .Function<&ABook::RemovePages>("RemovePages", FuncCallable)
+        // The trigger sphere's overlaps reach these two through the class's delegate binding.
+        .Function<&ABook::BndEvt__Sphere_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature>(
+            "BndEvt__Sphere_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature", FuncBoundEvent,
+            {"OverlappedComponent", "OtherActor", "OtherComp", "OtherBodyIndex"})
+        .ParamFlags("OverlappedComponent", ParamInstanced)
+        .ParamFlags("OtherComp", ParamInstanced)
+        .Function<&ABook::BndEvt__Sphere_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature>(
+            "BndEvt__Sphere_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature", FuncBoundEventOut,
+            {"OverlappedComponent", "OtherActor", "OtherComp", "OtherBodyIndex", "bFromSweep", "SweepResult"})
+        .ParamFlags("OverlappedComponent", ParamInstanced)
+        .ParamFlags("OtherComp", ParamInstanced)
+        .ParamFlags("SweepResult", ParamContainsInstanced)
+        .Function<&ABook::ReceiveBeginPlay>("ReceiveBeginPlay", FuncEvent)
+        .Function<&ABook::SpawnPages>("SpawnPages", FuncCallable)
+        .Function<&ABook::UserConstructionScript>("UserConstructionScript", FuncCallableEvent)
         .Function<&ABook::AddPageToBook>("AddPageToBook", FuncCallableOut, {"AddPageMethod?", "Page", "IsPagePickedUp?", "SpecificIndex?"})
         .Function<&ABook::GoToNextPage>("GoToNextPage", FuncCallable)
         .Function<&ABook::GoToPreviousPage>("GoToPreviousPage", FuncCallable)
@@ -60,6 +78,8 @@ void ReflectBook(UClass* Class)
                                                 {"CoverClock", "CoverFromPosition", "MaxLerpTo", "CoverTimerUpdate"})
         .Function<&ABook::GoToPageInstantly>("GoToPageInstantly", FuncCallable, {"GoTo", "SpesificIndex"})
         .Function<&ABook::TurnToPage>("TurnToPage", FuncCallable, {"GoTo", "SpesificIndex"})
+        .Function<&ABook::SetBookSize>("SetBookSize", FuncCallable)
+        .Function<&ABook::SetBookPhysics>("SetBookPhysics", FuncCallable)
         .Function<&ABook::GetPageFromIndex>("GetPageFromIndex", FuncPure, {"Index", "IsValid?", "Page"})
         .Function<&ABook::IsCurrentPage>("IsCurrentPage", FuncCallableOut, {"PageSide", "CheckIfThisPage", "Success?", "PageIndex"})
         .Function<&ABook::FindPageClassIndex>("FindPageClassIndex", FuncCallableOut, {"Page", "PageFound?", "Index"})
@@ -172,12 +192,10 @@ UClass* ABP_MasterBook_C::StaticClass()
 
 void ABP_MasterBook_C::FillClassData(UDynamicClass* Class)
 {
-    FillActorClassData(Class, {ReferencedEnumerations, ReferencedClasses, UsedAssets});
-}
-
-std::span<const FComponentDelegateBindingRecord> GetBookDelegateBindings()
-{
-    return DelegateBindings;
+    FillActorClassData(Class, {.ReferencedEnumerations = ReferencedEnumerations,
+                               .ReferencedClasses = ReferencedClasses,
+                               .UsedAssets = UsedAssets,
+                               .DelegateBindings = DelegateBindings});
 }
 
 constinit const FDeferredClassRegistration BookClassRegistration = MakeClassRegistration(Paths, &ABP_MasterBook_C::StaticClass);

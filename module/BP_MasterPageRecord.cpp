@@ -6,6 +6,7 @@
 #include "module/ReflectionFlags.h"
 
 #include "book/BP_MasterBook.h"
+#include "book/BP_MasterCapturePage.h"
 #include "book/BP_MasterPage.h"
 
 #include "Object/ReflectionBuilder.h"
@@ -26,6 +27,7 @@ void ReflectPage(UClass* Class)
     using APage = ABP_MasterPage_C;
     ReflectClass<APage>(Class)
         // Functions, in the order of the class's function table.
+        .Function<&APage::ReceiveBeginPlay>("ReceiveBeginPlay", FuncEvent)
         .Function<&APage::ReCaptureWidget>("ReCaptureWidget", FuncCallable)
         .Function<&APage::UserConstructionScript>("UserConstructionScript", FuncCallableEvent)
         .Function<&APage::TurnPageForward>("TurnPageForward", FuncCallable)
@@ -73,8 +75,7 @@ constexpr const char* ReferencedEnumerations[] = {
     "/Game/Velloquint/Data/E_WidgetPageResolution.E_WidgetPageResolution",
     "/Game/Velloquint/Data/E_AddPage.E_AddPage",
 };
-// The capture actor's class goes before the book's when the capture actor exists.
-UClass* (*const ReferencedClasses[])() = {&ABP_MasterBook_C::StaticClass};
+UClass* (*const ReferencedClasses[])() = {&ABP_MasterCapturePage_C::StaticClass, &ABP_MasterBook_C::StaticClass};
 
 // The used-asset list, by index.
 const FUsedAssetRecord UsedAssets[] = {

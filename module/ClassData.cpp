@@ -4,6 +4,7 @@
 #include "Object/Class.h"
 #include "Object/Enum.h"
 #include "Object/ObjectGlobals.h"
+#include "World/ComponentDelegateBinding.h"
 #include "World/SceneComponent.h"
 
 namespace
@@ -36,6 +37,16 @@ void AddDefaultSceneRootTemplate(UDynamicClass* Class)
     Template->bCanEverAffectNavigation = false;
     Class->ComponentTemplates.Add(Template);
 }
+
+void AddComponentDelegateBinding(UDynamicClass* Class, std::span<const FComponentDelegateBindingRecord> Records)
+{
+    UComponentDelegateBinding* Binding = NewObject<UComponentDelegateBinding>(Class, FName("ComponentDelegateBinding_1"));
+    for (const FComponentDelegateBindingRecord& Record : Records)
+    {
+        Binding->ComponentDelegateBindings.Add({FName(Record.ComponentName), FName(Record.DelegateName), FName(Record.FunctionName)});
+    }
+    Class->DynamicBindingObjects.Add(Binding);
+}
 } // namespace
 
 void FillActorClassData(UDynamicClass* Class, const FActorClassData& Data)
@@ -44,5 +55,12 @@ void FillActorClassData(UDynamicClass* Class, const FActorClassData& Data)
     Class->AssembleReferenceTokenStream();
     AddReferencedTypes(Class, Data);
     FillUsedAssets(Class, Data);
-    AddDefaultSceneRootTemplate(Class);
+    if (Data.bDefaultSceneRootTemplate)
+    {
+        AddDefaultSceneRootTemplate(Class);
+    }
+    if (!Data.DelegateBindings.empty())
+    {
+        AddComponentDelegateBinding(Class, Data.DelegateBindings);
+    }
 }

@@ -35,14 +35,15 @@ struct FActorClassData
     std::span<UClass* (*const)()> ReferencedClasses;
     // The used-asset list, by index; an asset that cannot be found stays none in its place.
     std::span<const FUsedAssetRecord> UsedAssets;
+    // Whether the class owns the scene component template "DefaultSceneRoot_GEN_VARIABLE", which
+    // nothing refers to.
+    bool bDefaultSceneRootTemplate = true;
+    // The bindings of the class's one component delegate binding object, "ComponentDelegateBinding_1",
+    // in order; no object without bindings.
+    std::span<const FComponentDelegateBindingRecord> DelegateBindings = {};
 };
 
-// The class initialiser's common steps, in order: the reference layout for the garbage collector,
-// the referenced types (the enumerations, then the classes), the used-asset list, and the scene
-// component template "DefaultSceneRoot_GEN_VARIABLE" owned by the class, which nothing refers to.
+// The class initialiser's steps, in order: the reference layout for the garbage collector, the
+// referenced types (the enumerations, then the classes), the used-asset list, the scene component
+// template, and the component delegate binding object, which the engine binds on every instance.
 void FillActorClassData(UDynamicClass* Class, const FActorClassData& Data);
-
-// The book's component delegate binding object and its bindings, in order: the trigger sphere's two
-// overlap events. The engine binds them on every instance once it offers binding objects.
-inline constexpr const char* BookDelegateBindingObjectName = "ComponentDelegateBinding_1";
-std::span<const FComponentDelegateBindingRecord> GetBookDelegateBindings();

@@ -2,7 +2,7 @@
 
 void RegisterBookClasses()
 {
-    for (const FDeferredClassRegistration* Registration : {&BookClassRegistration, &PageClassRegistration})
+    for (const FDeferredClassRegistration* Registration : {&BookClassRegistration, &CapturePageClassRegistration, &PageClassRegistration})
     {
         RegisterDynamicPackage(Registration->PackagePath, Registration->ObjectName);
         RegisterDeferredClass(*Registration);

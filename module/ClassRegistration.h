@@ -45,6 +45,7 @@ constexpr FDeferredClassRegistration MakeClassRegistration(const FModuleClassPat
 
 // Each class's deferred registration (module/<Class>Record.cpp).
 extern const FDeferredClassRegistration BookClassRegistration;
+extern const FDeferredClassRegistration CapturePageClassRegistration;
 extern const FDeferredClassRegistration PageClassRegistration;
 
 // Records each class's package in the table of dynamic packages and hands the engine its deferred

@@ -37,9 +37,6 @@ UClass* ADerivedBook_C::StaticClass()
 
 UClass* ARecaptureProbe_C::StaticClass()
 {
-    return GetDynamicClass<ARecaptureProbe_C>(
-        {.Package = "/Game/Tests/RecaptureProbe", .Name = "RecaptureProbe_C", .SuperClass = &AActor::StaticClass, .Reflect = [](UClass* Class) {
-             ReflectClass<ARecaptureProbe_C>(Class).Function<&ARecaptureProbe_C::RecapturePage>("RecapturePage",
-                                                                                              FUNC_Native | FUNC_Public);
-         }});
+    return GetDynamicClass<ARecaptureProbe_C>({.Package = "/Game/Tests/RecaptureProbe", .Name = "RecaptureProbe_C",
+                                               .SuperClass = &ABP_MasterCapturePage_C::StaticClass});
 }

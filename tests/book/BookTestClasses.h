@@ -1,6 +1,7 @@
 #pragma once
 
 #include "book/BP_MasterBook.h"
+#include "book/BP_MasterCapturePage.h"
 #include "book/BP_MasterPage.h"
 
 #include "Core/Math.h"
@@ -59,14 +60,14 @@ public:
     int32 PanelRefreshes = 0;
 };
 
-// Stands in for a page's capture actor: counts the calls of its reflected "RecapturePage".
-class ARecaptureProbe_C : public AActor
+// A page's capture actor that only counts the recaptures it is asked for.
+class ARecaptureProbe_C : public ABP_MasterCapturePage_C
 {
 public:
-    using AActor::AActor;
+    using ABP_MasterCapturePage_C::ABP_MasterCapturePage_C;
     static UClass* StaticClass();
 
-    virtual void RecapturePage() { ++RecaptureCalls; }
+    void RecapturePage() override { ++RecaptureCalls; }
 
     int32 RecaptureCalls = 0;
 };

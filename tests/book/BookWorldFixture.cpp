@@ -27,6 +27,11 @@ ABP_MasterBook_C* FBookWorldTest::SpawnBook(UClass* Class)
     return Book;
 }
 
+ABP_MasterBook_C* FBookWorldTest::ConstructBook()
+{
+    return Cast<ABP_MasterBook_C>(World->SpawnActorDeferred(ABP_MasterBook_C::StaticClass(), FTransform::Identity));
+}
+
 ABP_MasterPage_C* FBookWorldTest::SpawnPage(UClass* Class)
 {
     return World->SpawnActor<ABP_MasterPage_C>(Class);

@@ -24,6 +24,9 @@ protected:
     // A book spawned as content spawns one, its three slot arrays sized to BookPageLimit as its
     // construction script sizes them.
     ABP_MasterBook_C* SpawnBook(UClass* Class = ABP_MasterBook_C::StaticClass());
+    // A book as its constructor leaves it: the first spawn step only, so neither its construction
+    // script nor its begin play has run.
+    ABP_MasterBook_C* ConstructBook();
     ABP_MasterPage_C* SpawnPage(UClass* Class = ABP_MasterPage_C::StaticClass());
     template <class T>
     T* SpawnPageOf()

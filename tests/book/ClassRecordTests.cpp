@@ -4,8 +4,6 @@
 #include "BookTestClasses.h"
 #include "BookWorldFixture.h"
 
-#include "module/ClassData.h"
-
 #include "book/E_AddPage.h"
 #include "book/E_BookPhysics.h"
 #include "book/E_PageSide.h"
@@ -16,6 +14,7 @@
 #include "Object/Enum.h"
 #include "Object/ObjectGlobals.h"
 #include "Object/Package.h"
+#include "World/ComponentDelegateBinding.h"
 #include "World/MaterialInterface.h"
 #include "World/SceneComponent.h"
 #include "World/Texture.h"
@@ -41,6 +40,8 @@ struct FClassCase
 
 const FClassCase Classes[] = {
     {&ABP_MasterBook_C::StaticClass, "/Game/Velloquint/BP_MasterBook", "BP_MasterBook_C", "/Game/Velloquint/BP_MasterBook.BP_MasterBook_C"},
+    {&ABP_MasterCapturePage_C::StaticClass, "/Game/Velloquint/BP_MasterCapturePage", "BP_MasterCapturePage_C",
+     "/Game/Velloquint/BP_MasterCapturePage.BP_MasterCapturePage_C"},
     {&ABP_MasterPage_C::StaticClass, "/Game/Velloquint/BP_MasterPage", "BP_MasterPage_C", "/Game/Velloquint/BP_MasterPage.BP_MasterPage_C"},
 };
 
@@ -71,10 +72,11 @@ TEST_F(ClassRecordTest, ClassesAreRegisteredBeforeTheEnumerations)
     {
         Packages.push_back(std::string(Entry.PackagePath) + " " + Entry.ObjectName);
     }
-    ASSERT_GE(Packages.size(), 3u);
+    ASSERT_GE(Packages.size(), 4u);
     EXPECT_EQ(Packages[0], "/Game/Velloquint/BP_MasterBook BP_MasterBook_C");
-    EXPECT_EQ(Packages[1], "/Game/Velloquint/BP_MasterPage BP_MasterPage_C");
-    EXPECT_EQ(Packages[2], "/Game/Velloquint/Data/E_AddPage E_AddPage");
+    EXPECT_EQ(Packages[1], "/Game/Velloquint/BP_MasterCapturePage BP_MasterCapturePage_C");
+    EXPECT_EQ(Packages[2], "/Game/Velloquint/BP_MasterPage BP_MasterPage_C");
+    EXPECT_EQ(Packages[3], "/Game/Velloquint/Data/E_AddPage E_AddPage");
 
     const std::vector<FDeferredClassRegistration>& Registrations = GetDeferredClassRegistrations();
     ASSERT_EQ(Registrations.size(), std::size(Classes));
@@ -145,15 +147,19 @@ TEST_F(ClassRecordTest, BookClassDataListsItsTypesAssetsTemplateAndBindings)
         {"SpawnRadius", "OnComponentEndOverlap", "BndEvt__Sphere_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature"},
         {"SpawnRadius", "OnComponentBeginOverlap", "BndEvt__Sphere_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature"},
     };
-    ASSERT_EQ(GetBookDelegateBindings().size(), std::size(Bindings));
-    for (std::size_t Index = 0; Index < std::size(Bindings); ++Index)
+    ASSERT_EQ(Class->DynamicBindingObjects.Num(), 1);
+    const UComponentDelegateBinding* BindingObject = Cast<UComponentDelegateBinding>(Class->DynamicBindingObjects[0]);
+    ASSERT_NE(BindingObject, nullptr);
+    EXPECT_EQ(BindingObject->GetName(), "ComponentDelegateBinding_1");
+    EXPECT_EQ(BindingObject->GetOuter(), Class);
+    ASSERT_EQ(BindingObject->ComponentDelegateBindings.Num(), static_cast<int32>(std::size(Bindings)));
+    for (int32 Index = 0; Index < BindingObject->ComponentDelegateBindings.Num(); ++Index)
     {
-        const FComponentDelegateBindingRecord& Binding = GetBookDelegateBindings()[Index];
-        EXPECT_EQ(Binding.ComponentName, Bindings[Index][0]);
-        EXPECT_EQ(Binding.DelegateName, Bindings[Index][1]);
-        EXPECT_EQ(Binding.FunctionName, Bindings[Index][2]);
+        const FComponentDelegateBindingEntry& Binding = BindingObject->ComponentDelegateBindings[Index];
+        EXPECT_EQ(Binding.ComponentName.ToString(), Bindings[Index][0]);
+        EXPECT_EQ(Binding.DelegateName.ToString(), Bindings[Index][1]);
+        EXPECT_EQ(Binding.FunctionName.ToString(), Bindings[Index][2]);
     }
-    EXPECT_STREQ(BookDelegateBindingObjectName, "ComponentDelegateBinding_1");
 }
 
 TEST_F(ClassRecordTest, PageClassDataListsItsTypesAndAssets)
@@ -162,6 +168,7 @@ TEST_F(ClassRecordTest, PageClassDataListsItsTypesAndAssets)
     EXPECT_EQ(PathsOf(Class->ReferencedConvertedFields), (std::vector<std::string>{
                                                              "/Game/Velloquint/Data/E_WidgetPageResolution.E_WidgetPageResolution",
                                                              "/Game/Velloquint/Data/E_AddPage.E_AddPage",
+                                                             "/Game/Velloquint/BP_MasterCapturePage.BP_MasterCapturePage_C",
                                                              "/Game/Velloquint/BP_MasterBook.BP_MasterBook_C",
                                                          }));
     EXPECT_EQ(PathsOf(Class->UsedAssets), (std::vector<std::string>{
@@ -216,7 +223,7 @@ TEST_F(ClassRecordTest, DerivedClassesTakeTheBaseClassAssets)
 
 TEST_F(ClassRecordTest, FreshBookHasItsDefaults)
 {
-    ABP_MasterBook_C* Book = World->SpawnActor<ABP_MasterBook_C>();
+    ABP_MasterBook_C* Book = ConstructBook();
     // Four empty slots until a construction script sizes them.
     ASSERT_EQ(Book->PageArray.Num(), 4);
     for (const ABP_MasterPage_C* Entry : Book->PageArray)
@@ -296,6 +303,7 @@ constexpr EPropertyFlags In = CPF_Parm;
 constexpr EPropertyFlags ConstIn = CPF_Parm | CPF_ConstParm;
 constexpr EPropertyFlags Out = CPF_Parm | CPF_OutParm;
 constexpr EPropertyFlags ConstRef = CPF_Parm | CPF_OutParm | CPF_ReferenceParm | CPF_ConstParm;
+constexpr EPropertyFlags InInstanced = CPF_Parm | CPF_InstancedReference;
 
 struct FParamCase
 {
@@ -312,6 +320,23 @@ struct FFunctionCase
 
 // In the order of each class's function table.
 const std::vector<FFunctionCase> BookFunctions = {
+    {"ResetStart", 0x4020400, {}},
+    {"ResetEnd", 0x4020400, {}},
+    {"RemovePages", 0x4020400, {}},
+    {"BndEvt__Sphere_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature",
+     0x20400,
+     {{"OverlappedComponent", InInstanced}, {"OtherActor", In}, {"OtherComp", InInstanced}, {"OtherBodyIndex", In}}},
+    {"BndEvt__Sphere_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature",
+     0x420400,
+     {{"OverlappedComponent", InInstanced},
+      {"OtherActor", In},
+      {"OtherComp", InInstanced},
+      {"OtherBodyIndex", In},
+      {"bFromSweep", In},
+      {"SweepResult", ConstRef | CPF_ContainsInstancedReference}}},
+    {"ReceiveBeginPlay", 0x20C00, {}},
+    {"SpawnPages", 0x4020400, {}},
+    {"UserConstructionScript", 0x4020C00, {}},
     {"AddPageToBook", 0x4420400, {{"AddPageMethod?", In}, {"Page", ConstRef}, {"IsPagePickedUp?", In}, {"SpecificIndex?", In}}},
     {"GoToNextPage", 0x4020400, {}},
     {"GoToPreviousPage", 0x4020400, {}},
@@ -339,12 +364,15 @@ const std::vector<FFunctionCase> BookFunctions = {
     {"SetCoverLerpSettings", 0x4020400, {{"CoverClock", In}, {"CoverFromPosition", In}, {"MaxLerpTo", In}, {"CoverTimerUpdate", In}}},
     {"GoToPageInstantly", 0x4020400, {{"GoTo", In}, {"SpesificIndex", In}}},
     {"TurnToPage", 0x4020400, {{"GoTo", In}, {"SpesificIndex", In}}},
+    {"SetBookSize", 0x4020400, {}},
+    {"SetBookPhysics", 0x4020400, {}},
     {"GetPageFromIndex", 0x14420400, {{"Index", In}, {"IsValid?", Out}, {"Page", Out}}},
     {"IsCurrentPage", 0x4420400, {{"PageSide", In}, {"CheckIfThisPage", In}, {"Success?", Out}, {"PageIndex", Out}}},
     {"FindPageClassIndex", 0x4420400, {{"Page", In}, {"PageFound?", Out}, {"Index", Out}}},
 };
 
 const std::vector<FFunctionCase> PageFunctions = {
+    {"ReceiveBeginPlay", 0x20C00, {}},
     {"ReCaptureWidget", 0x4020400, {}},
     {"UserConstructionScript", 0x4020C00, {}},
     {"TurnPageForward", 0x4020400, {}},

@@ -163,7 +163,7 @@ TEST_F(ComponentTreeTest, BookCollisionIgnoresPawnsOnly)
 
 TEST_F(ComponentTreeTest, TriggerSphereOverlapsPawnsAndIgnoresTheRest)
 {
-    ABP_MasterBook_C* Book = SpawnBook();
+    ABP_MasterBook_C* Book = ConstructBook();
     const USphereComponent* Sphere = Book->SpawnRadius;
     EXPECT_EQ(Sphere->SphereRadius, 300.0f);
     EXPECT_EQ(Sphere->ShapeColor, FColor(65, 255, 0, 255));

@@ -77,8 +77,9 @@ TEST_F(PageDressingTest, WidgetFaceGetsADynamicMaterialOfThePageMaterial)
         ASSERT_NE(Dynamic, nullptr);
         EXPECT_EQ(Dynamic->GetParentMaterial(), PageMaterial());
         EXPECT_EQ(Page->PageSkeletonMesh->GetMaterial(0), Dynamic);
-        // The widgets themselves come at begin play with the capture actor.
-        EXPECT_EQ(Page->FrontWidgetReference, nullptr);
+        // The widgets themselves come at begin play with the capture actor, one for each face set.
+        EXPECT_EQ(Page->FrontWidgetReference != nullptr, Case.bFront);
+        EXPECT_EQ(Page->BackWidgetReference != nullptr, Case.bBack);
     }
 }
 

@@ -328,7 +328,7 @@ TEST_F(PageSlotTest, OutOfRangeSlotsGiveTheScriptMessagesAndDefaults)
     }
 
     // Before the construction script sizes them the flag arrays are empty: the last index reads 0.
-    ABP_MasterBook_C* Unsized = World->SpawnActor<ABP_MasterBook_C>();
+    ABP_MasterBook_C* Unsized = ConstructBook();
     FScopedScriptMessageCapture Messages;
     Unsized->SetPageQueueAdded(0, true);
     Unsized->SetPageStartedTurn(3, true);

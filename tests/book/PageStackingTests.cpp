@@ -319,25 +319,23 @@ TEST_F(PageStackingTest, DestroyedPageTakesItsCaptureActorAndWidgetsAlong)
     EXPECT_TRUE(IsValid(Bystander));
 }
 
-TEST_F(PageStackingTest, RecaptureAsksTheCaptureActorByName)
+TEST_F(PageStackingTest, RecaptureAsksTheCaptureActor)
 {
     ABP_MasterPage_C* Page = SpawnPage();
+    FScopedLogCapture Log;
     ASSERT_TRUE(FReflectedCall(Page, "ReCaptureWidget").Run()) << "no capture actor: nothing";
+    EXPECT_TRUE(Log.Lines().IsEmpty());
 
+    // The capture class's override runs, whether the page is called directly or by name.
     ARecaptureProbe_C* Capture = World->SpawnActor<ARecaptureProbe_C>();
     Page->CapturePageReference = Capture;
     Page->ReCaptureWidget();
     EXPECT_EQ(Capture->RecaptureCalls, 1);
+    ASSERT_TRUE(FReflectedCall(Page, "ReCaptureWidget").Run());
+    EXPECT_EQ(Capture->RecaptureCalls, 2);
 
-    // An actor that cannot recapture is left alone, without a report.
-    Page->CapturePageReference = World->SpawnActor<AActor>();
-    FScopedLogCapture Log;
-    Page->ReCaptureWidget();
-    EXPECT_TRUE(Log.Lines().IsEmpty());
-
-    Page->CapturePageReference = Capture;
     Capture->K2_DestroyActor();
     Page->ReCaptureWidget();
-    EXPECT_EQ(Capture->RecaptureCalls, 1);
+    EXPECT_EQ(Capture->RecaptureCalls, 2);
 }
 } // namespace
