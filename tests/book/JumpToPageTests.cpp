@@ -371,4 +371,39 @@ TEST_F(JumpToPageTest, InstantJumpWithoutACoverStillSetsTheCoverSlots)
     EXPECT_EQ(TurnedSlots(Book), AllTurned);
     ExpectPagesOpenedAt(BackCover);
 }
+
+// A book whose slot arrays are empty (a limit of 0 in a derived class's defaults): its last slot is
+// -1, which the finders and the jumps take for the back cover. Every request is refused by the
+// array operations with their messages, and nothing breaks.
+TEST_F(JumpToPageTest, BookWithoutSlotsReportsAndGoesOn)
+{
+    Book = SpawnRecordingBook();
+    Book->PageArray.Empty();
+    Book->PageQueueAdded.Empty();
+    Book->PageStartedTurn.Empty();
+    FScopedScriptMessageCapture Messages;
+    for (const char* Request : {"GoToNextPage", "GoToPreviousPage"})
+    {
+        ASSERT_TRUE(FReflectedCall(Book, Request).Run());
+    }
+    EXPECT_TRUE(Book->TurnQueueForward.IsEmpty());
+    EXPECT_EQ(AsVector(Book->TurnQueueBackwards), FSlots{-1});
+    TickFor(1.0f);
+    EXPECT_EQ(Book->Turns, FTexts{"back cover backward"});
+    for (const E_GoToSelection GoTo : {BookStart, BookEnd, LastValidPage})
+    {
+        TurnToPage(GoTo, 0);
+        GoToPageInstantly(GoTo, 0);
+    }
+    TickFor(1.0f);
+    EXPECT_TRUE(QueuesIdle());
+    EXPECT_TRUE(Book->PageArray.IsEmpty());
+    EXPECT_TRUE(Book->PageQueueAdded.IsEmpty());
+    EXPECT_TRUE(Book->PageStartedTurn.IsEmpty());
+    EXPECT_GT(Messages.Messages().Num(), 0);
+    for (const FScriptMessage& Message : Messages.Messages())
+    {
+        EXPECT_NE(Message.Text.find("index"), FString::npos) << Message.Text;
+    }
+}
 } // namespace
