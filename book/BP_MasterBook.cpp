@@ -317,7 +317,8 @@ void ABP_MasterBook_C::SpawnPages()
         }
         AActor* Spawning = UGameplayStatics::BeginDeferredActorSpawnFromClass(this, CallFunc_Array_Get_Item, FTransform::Identity,
                                                                               ESpawnActorCollisionHandlingMethod::AlwaysSpawn, nullptr);
-        CallFunc_FinishSpawningActor_ReturnValue = Cast<ABP_MasterPage_C>(UGameplayStatics::FinishSpawningActor(Spawning, FTransform::Identity));
+        CallFunc_FinishSpawningActor_ReturnValue =
+            Cast<ABP_MasterPage_C>(UGameplayStatics::FinishSpawningActor(Spawning, FTransform::Identity));
         // A page beyond the free slots stays where it was spawned; the book reports it.
         AddPageToBook(E_AddPage::NewEnumerator0, CallFunc_FinishSpawningActor_ReturnValue, false, 0);
     }

@@ -2,6 +2,7 @@
 
 #include "content/SampleClasses.h"
 
+#include "content/BP_BookSample.h"
 #include "content/BP_PagePlain.h"
 #include "content/BP_PageWidgets.h"
 #include "content/Widget_Book_PageInfo.h"
@@ -16,6 +17,7 @@ constexpr FSampleClassGetter SampleClasses[] = {
     &UWidget_SamplePage_C::StaticClass,
     &ABP_PagePlain_C::StaticClass,
     &ABP_PageWidgets_C::StaticClass,
+    &ABP_BookSample_C::StaticClass,
 };
 } // namespace
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 
 // Every test starts from a clean engine with the sample content loaded and one world that plays,
@@ -27,6 +28,15 @@ protected:
     // A book as its constructor leaves it: the first spawn step only, so neither its construction
     // script nor its begin play has run.
     ABP_MasterBook_C* ConstructBook();
+    // An actor of Class whose settings are made between the two spawn steps, as a level sets them.
+    template <class T>
+    T* SpawnWith(UClass* Class, const std::function<void(T&)>& Settings)
+    {
+        T* Actor = Cast<T>(World->SpawnActorDeferred(Class, FTransform::Identity));
+        Settings(*Actor);
+        Actor->FinishSpawning(FTransform::Identity);
+        return Actor;
+    }
     ABP_MasterPage_C* SpawnPage(UClass* Class = ABP_MasterPage_C::StaticClass());
     template <class T>
     T* SpawnPageOf()

@@ -14,10 +14,15 @@
 #include "Object/Enum.h"
 #include "Object/ObjectGlobals.h"
 #include "Object/Package.h"
+#include "UI/UserWidget.h"
+#include "UI/WidgetComponent.h"
 #include "World/ComponentDelegateBinding.h"
+#include "World/MaterialInstanceDynamic.h"
 #include "World/MaterialInterface.h"
+#include "World/SceneCaptureComponent2D.h"
 #include "World/SceneComponent.h"
 #include "World/Texture.h"
+#include "World/TextureRenderTarget2D.h"
 
 #include <string>
 #include <vector>
@@ -177,6 +182,25 @@ TEST_F(ClassRecordTest, PageClassDataListsItsTypesAndAssets)
                                           }));
 }
 
+TEST_F(ClassRecordTest, CaptureClassDataListsItsTypesAndAssetOnly)
+{
+    UDynamicClass* Class = DynamicClassOf(&ABP_MasterCapturePage_C::StaticClass);
+    EXPECT_EQ(PathsOf(Class->ReferencedConvertedFields), (std::vector<std::string>{
+                                                             "/Game/Velloquint/Data/E_WidgetPageResolution.E_WidgetPageResolution",
+                                                             "/Game/Velloquint/BP_MasterPage.BP_MasterPage_C",
+                                                         }));
+    EXPECT_EQ(PathsOf(Class->UsedAssets), (std::vector<std::string>{"/Game/Velloquint/Materials/M_Book_Page.M_Book_Page"}));
+    EXPECT_TRUE(Class->ComponentTemplates.IsEmpty());
+    EXPECT_TRUE(Class->DynamicBindingObjects.IsEmpty());
+    EXPECT_TRUE(Cast<UDynamicClass>(ABP_MasterPage_C::StaticClass())->DynamicBindingObjects.IsEmpty());
+    // A class derived from it takes nothing of its own.
+    const UDynamicClass* Derived = DynamicClassOf(&ARecaptureProbe_C::StaticClass);
+    EXPECT_TRUE(Derived->UsedAssets.IsEmpty());
+    EXPECT_TRUE(Derived->ReferencedConvertedFields.IsEmpty());
+    World->SpawnActor<ABP_MasterCapturePage_C>();
+    EXPECT_EQ(Class->UsedAssets.Num(), 1) << "instances add nothing";
+}
+
 TEST_F(ClassRecordTest, ClassDataIsFilledOnceAndOnlyForExactlyItsClass)
 {
     for (UClass* (*StaticClass)() : {&ABP_MasterBook_C::StaticClass, &ABP_MasterPage_C::StaticClass})
@@ -305,6 +329,8 @@ constexpr EPropertyFlags Out = CPF_Parm | CPF_OutParm;
 constexpr EPropertyFlags ConstRef = CPF_Parm | CPF_OutParm | CPF_ReferenceParm | CPF_ConstParm;
 constexpr EPropertyFlags InInstanced = CPF_Parm | CPF_InstancedReference;
 
+constexpr const char* BeginOverlapName = "BndEvt__Sphere_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature";
+
 struct FParamCase
 {
     const char* Name;
@@ -326,7 +352,7 @@ const std::vector<FFunctionCase> BookFunctions = {
     {"BndEvt__Sphere_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature",
      0x20400,
      {{"OverlappedComponent", InInstanced}, {"OtherActor", In}, {"OtherComp", InInstanced}, {"OtherBodyIndex", In}}},
-    {"BndEvt__Sphere_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature",
+    {BeginOverlapName,
      0x420400,
      {{"OverlappedComponent", InInstanced},
       {"OtherActor", In},
@@ -387,6 +413,19 @@ const std::vector<FFunctionCase> PageFunctions = {
     {"DestroyPage", 0x4020400, {}},
 };
 
+const std::vector<FFunctionCase> CaptureFunctions = {
+    {"RecapturePage", 0x4020400, {}},
+    {"SetTextures", 0x4020400, {{"MaskTexture", In}}},
+    {"SetRenderTextureSettings", 0x4020400, {{"TextureResolution", In}, {"MipMapSettings", In}, {"TextureGroup", In}, {"Format", In}}},
+    {"StartWidgetCapture", 0x4020400, {}},
+    {"CreateCapture", 0x4020400, {{"ParentPage", In}, {"WidgetFront", InInstanced}, {"WidgetBack", InInstanced}}},
+    {"StopWidgetCapture", 0x4020400, {}},
+    {"CreateDynamicMaterial", 0x4020400, {}},
+    {"CreateRenderTarget2D", 0x4020400, {}},
+    {"SetWidgets", 0x4020400, {{"WidgetFront", InInstanced}, {"WidgetBack", InInstanced}}},
+    {"SetCaptureTextures", 0x4020400, {{"PageTexture", In}}},
+};
+
 void ExpectFunctions(UClass* Class, const std::vector<FFunctionCase>& Functions)
 {
     ASSERT_EQ(Class->GetFunctions().Num(), static_cast<int32>(Functions.size()));
@@ -430,6 +469,11 @@ TEST_F(ClassRecordTest, PageFunctionsAreRecordedWithTheirFlagsAndParameters)
     ExpectFunctions(ABP_MasterPage_C::StaticClass(), PageFunctions);
 }
 
+TEST_F(ClassRecordTest, CaptureFunctionsAreRecordedWithTheirFlagsAndParameters)
+{
+    ExpectFunctions(ABP_MasterCapturePage_C::StaticClass(), CaptureFunctions);
+}
+
 TEST_F(ClassRecordTest, ParameterTypesNameTheirClassesAndEnumerations)
 {
     UClass* Book = ABP_MasterBook_C::StaticClass();
@@ -453,6 +497,42 @@ TEST_F(ClassRecordTest, ParameterTypesNameTheirClassesAndEnumerations)
     const UObjectProperty* BookParam = Cast<UObjectProperty>(ParamOf(ABP_MasterPage_C::StaticClass(), "PickUpPage", "Book"));
     ASSERT_NE(BookParam, nullptr);
     EXPECT_EQ(BookParam->PropertyClass, Book);
+
+    // The overlap events' parameters, which the sphere's events are checked against when bound.
+    const char* const OverlapClasses[][2] = {
+        {"OverlappedComponent", "PrimitiveComponent"}, {"OtherActor", "Actor"}, {"OtherComp", "PrimitiveComponent"}};
+    for (const char* Function : {"BndEvt__Sphere_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature",
+                                 "BndEvt__Sphere_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature"})
+    {
+        for (const auto& [Name, ClassName] : OverlapClasses)
+        {
+            const UObjectProperty* Param = Cast<UObjectProperty>(ParamOf(Book, Function, Name));
+            ASSERT_NE(Param, nullptr) << Name;
+            EXPECT_EQ(Param->PropertyClass->GetName(), ClassName) << Name;
+        }
+        EXPECT_TRUE(ParamOf(Book, Function, "OtherBodyIndex")->IsA<UIntProperty>());
+    }
+    const UStructProperty* Sweep = Cast<UStructProperty>(ParamOf(Book, BeginOverlapName, "SweepResult"));
+    ASSERT_NE(Sweep, nullptr);
+    EXPECT_EQ(Sweep->Struct->GetName(), "HitResult");
+    EXPECT_TRUE(ParamOf(Book, BeginOverlapName, "bFromSweep")->IsA<UBoolProperty>());
+
+    UClass* Capture = ABP_MasterCapturePage_C::StaticClass();
+    const UEnumProperty* Resolution = Cast<UEnumProperty>(ParamOf(Capture, "SetRenderTextureSettings", "TextureResolution"));
+    ASSERT_NE(Resolution, nullptr);
+    EXPECT_EQ(Resolution->GetEnum(), StaticEnum<E_WidgetPageResolution>());
+    const std::pair<const char*, UEnum*> EngineEnums[] = {{"MipMapSettings", StaticEnum<TextureMipGenSettings>()},
+                                                          {"TextureGroup", StaticEnum<TextureGroup>()},
+                                                          {"Format", StaticEnum<ETextureRenderTargetFormat>()}};
+    for (const auto& [Name, Enum] : EngineEnums)
+    {
+        const UByteProperty* Param = Cast<UByteProperty>(ParamOf(Capture, "SetRenderTextureSettings", Name));
+        ASSERT_NE(Param, nullptr) << Name;
+        EXPECT_EQ(Param->Enum, Enum) << Name;
+    }
+    EXPECT_EQ(Cast<UObjectProperty>(ParamOf(Capture, "CreateCapture", "ParentPage"))->PropertyClass, ABP_MasterPage_C::StaticClass());
+    EXPECT_EQ(Cast<UObjectProperty>(ParamOf(Capture, "SetWidgets", "WidgetBack"))->PropertyClass, UUserWidget::StaticClass());
+    EXPECT_EQ(Cast<UObjectProperty>(ParamOf(Capture, "SetTextures", "MaskTexture"))->PropertyClass, UTexture2D::StaticClass());
 }
 
 TEST_F(ClassRecordTest, CallByNameRunsTheOverrideOfAClassDerivedInContent)
@@ -579,6 +659,33 @@ const std::vector<FParamCase> PageProperties = {
     {"LockedToBook", Instance},
 };
 
+constexpr EPropertyFlags DefaultsOnly = CPF_Edit | CPF_BlueprintVisible | CPF_DisableEditOnInstance | Public;
+
+const std::vector<FParamCase> CaptureProperties = {
+    {"DefaultSceneRoot", Component},
+    {"CapturePage", Component},
+    {"PageWidgetIndex0", Component},
+    {"PageWidgetIndex1", Component},
+    {"PageRenderTarget", DefaultsOnly},
+    {"ParentPage", DefaultsOnly},
+    {"TextureResolution", DefaultsOnly},
+    {"MipMapSettings", DefaultsOnly},
+    {"TextureGroupSetting", DefaultsOnly},
+    {"Format", DefaultsOnly},
+    {"DynamicMaterial", DefaultsOnly},
+    {"PageTexture", DefaultsOnly},
+    {"Timer_CaptureWidget", DefaultsOnly},
+    {"WidgetCaptureTimer", DefaultsOnly},
+    {"K2Node_CustomEvent_ParentPage", Temporary},
+    {"K2Node_CustomEvent_WidgetFront", TemporaryInstanced},
+    {"K2Node_CustomEvent_WidgetBack", TemporaryInstanced},
+    {"K2Node_CustomEvent_TextureResolution", Temporary},
+    {"K2Node_CustomEvent_MipMapSettings", Temporary},
+    {"K2Node_CustomEvent_TextureGroup", Temporary},
+    {"K2Node_CustomEvent_Format", Temporary},
+    {"K2Node_CustomEvent_MaskTexture", Temporary},
+};
+
 void ExpectProperties(UClass* Class, const std::vector<FParamCase>& Properties)
 {
     const TArray<UProperty*>& Records = Class->GetProperties();
@@ -606,6 +713,11 @@ TEST_F(ClassRecordTest, BookPropertiesAreRecordedInOrderWithTheirFlagPatterns)
 TEST_F(ClassRecordTest, PagePropertiesAreRecordedInOrderWithTheirFlagPatterns)
 {
     ExpectProperties(ABP_MasterPage_C::StaticClass(), PageProperties);
+}
+
+TEST_F(ClassRecordTest, CapturePropertiesAreRecordedInOrderWithTheirFlagPatterns)
+{
+    ExpectProperties(ABP_MasterCapturePage_C::StaticClass(), CaptureProperties);
 }
 
 TEST_F(ClassRecordTest, PropertyTypesNameTheirElementsClassesAndEnumerations)
@@ -642,5 +754,29 @@ TEST_F(ClassRecordTest, PropertyTypesNameTheirElementsClassesAndEnumerations)
     EXPECT_EQ(Cast<UObjectProperty>(Property(Page, "BookReference"))->PropertyClass, Book);
     EXPECT_EQ(Cast<UClassProperty>(Property(Page, "LockedToBook"))->MetaClass, UObject::StaticClass());
     EXPECT_EQ(Cast<UStructProperty>(Property(Page, "PagePosition"))->Struct->GetName(), "Vector");
+    EXPECT_EQ(Cast<UObjectProperty>(Property(Page, "CapturePageReference"))->PropertyClass, ABP_MasterCapturePage_C::StaticClass());
+
+    UClass* Capture = ABP_MasterCapturePage_C::StaticClass();
+    const std::pair<const char*, UClass*> Objects[] = {
+        {"CapturePage", USceneCaptureComponent2D::StaticClass()},
+        {"PageWidgetIndex0", UWidgetComponent::StaticClass()},
+        {"PageRenderTarget", UTextureRenderTarget2D::StaticClass()},
+        {"ParentPage", Page},
+        {"DynamicMaterial", UMaterialInstanceDynamic::StaticClass()},
+        {"PageTexture", UTexture2D::StaticClass()},
+        {"K2Node_CustomEvent_WidgetFront", UUserWidget::StaticClass()},
+    };
+    for (const auto& [Name, Class] : Objects)
+    {
+        const UObjectProperty* Record = Cast<UObjectProperty>(Property(Capture, Name));
+        ASSERT_NE(Record, nullptr) << Name;
+        EXPECT_EQ(Record->PropertyClass, Class) << Name;
+    }
+    EXPECT_EQ(Cast<UEnumProperty>(Property(Capture, "TextureResolution"))->GetEnum(), StaticEnum<E_WidgetPageResolution>());
+    EXPECT_EQ(Cast<UByteProperty>(Property(Capture, "MipMapSettings"))->Enum, StaticEnum<TextureMipGenSettings>());
+    EXPECT_EQ(Cast<UByteProperty>(Property(Capture, "TextureGroupSetting"))->Enum, StaticEnum<TextureGroup>());
+    EXPECT_EQ(Cast<UByteProperty>(Property(Capture, "Format"))->Enum, StaticEnum<ETextureRenderTargetFormat>());
+    EXPECT_EQ(Cast<UStructProperty>(Property(Capture, "Timer_CaptureWidget"))->Struct->GetName(), "TimerHandle");
+    EXPECT_TRUE(Property(Capture, "WidgetCaptureTimer")->IsA<UFloatProperty>());
 }
 } // namespace

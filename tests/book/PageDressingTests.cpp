@@ -24,10 +24,7 @@ protected:
     ABP_MasterPage_C* SpawnDressed(const std::function<void(ABP_MasterPage_C&)>& Settings,
                                    UClass* Class = ABP_MasterPage_C::StaticClass())
     {
-        ABP_MasterPage_C* Page = Cast<ABP_MasterPage_C>(World->SpawnActorDeferred(Class, FTransform::Identity));
-        Settings(*Page);
-        Page->FinishSpawning(FTransform::Identity);
-        return Page;
+        return SpawnWith<ABP_MasterPage_C>(Class, Settings);
     }
 
     static UMaterialInterface* PageMaterial()
