@@ -16,28 +16,32 @@ protected:
     void SetUp() override
     {
         ObjectTest::SetUp();
-        Root = NewObject<UGraphNode>(nullptr, "Root");
+        Root = NewObject<UDerivedGraphNode>(nullptr, "Root");
         Root->AddToRoot();
     }
 
     bool Exists(const char* Name) const { return StaticFindObjectFast(nullptr, GetTransientPackage(), FName(Name)) != nullptr; }
 
-    UGraphNode* Root = nullptr;
+    UDerivedGraphNode* Root = nullptr;
 };
 
 // Every place a reference can be kept from the rooted object.
 struct FReferencePlace
 {
     const char* Name;
-    std::function<void(UGraphNode* Root, UObject* Target)> Store;
-    std::function<UObject*(UGraphNode* Root)> Read;
+    std::function<void(UDerivedGraphNode* Root, UObject* Target)> Store;
+    std::function<UObject*(UDerivedGraphNode* Root)> Read;
 };
 
 const FReferencePlace ReferencePlaces[] = {
-    {"property", [](UGraphNode* R, UObject* T) { R->Ref = T; }, [](UGraphNode* R) { return R->Ref; }},
-    {"array element", [](UGraphNode* R, UObject* T) { R->Refs = {nullptr, T}; }, [](UGraphNode* R) { return R->Refs[1]; }},
-    {"structure member", [](UGraphNode* R, UObject* T) { R->Holder.Target = T; }, [](UGraphNode* R) { return R->Holder.Target; }},
-    {"extra-references hook", [](UGraphNode* R, UObject* T) { R->Hidden = T; }, [](UGraphNode* R) { return R->Hidden; }},
+    {"property of the base class", [](UDerivedGraphNode* R, UObject* T) { R->Ref = T; }, [](UDerivedGraphNode* R) { return R->Ref; }},
+    {"property of the class", [](UDerivedGraphNode* R, UObject* T) { R->OwnRef = T; }, [](UDerivedGraphNode* R) { return R->OwnRef; }},
+    {"array element", [](UDerivedGraphNode* R, UObject* T) { R->Refs = {nullptr, T}; }, [](UDerivedGraphNode* R) { return R->Refs[1]; }},
+    {"structure member", [](UDerivedGraphNode* R, UObject* T) { R->Holder.Target = T; }, [](UDerivedGraphNode* R) { return R->Holder.Target; }},
+    {"member of a structure in an array",
+     [](UDerivedGraphNode* R, UObject* T) { R->Holders = {FTestHolder{nullptr, 1}, FTestHolder{T, 2}}; },
+     [](UDerivedGraphNode* R) { return R->Holders[1].Target; }},
+    {"extra-references hook", [](UDerivedGraphNode* R, UObject* T) { R->Hidden = T; }, [](UDerivedGraphNode* R) { return R->Hidden; }},
 };
 
 TEST_F(GarbageCollectionTest, ARootedObjectKeepsWhatItReferences)
@@ -57,6 +61,41 @@ TEST_F(GarbageCollectionTest, ARootedObjectKeepsWhatItReferences)
         Place.Store(Root, nullptr);
         CollectGarbage();
         EXPECT_FALSE(Exists("Target")) << Place.Name;
+    }
+}
+
+TEST_F(GarbageCollectionTest, AChainIsKeptWhicheverOrderItsObjectsWereMadeIn)
+{
+    // Links between nodes made in this order; the first link starts at the rooted object.
+    struct FCase
+    {
+        const char* Name;
+        int32 Order[4];
+    };
+    const FCase Cases[] = {
+        {"made in chain order", {0, 1, 2, 3}},
+        {"made in reverse order", {3, 2, 1, 0}},
+        {"made in mixed order", {2, 0, 3, 1}},
+    };
+    for (const FCase& Case : Cases)
+    {
+        UGraphNode* Nodes[4] = {};
+        for (int32 Made : Case.Order)
+        {
+            Nodes[Made] = NewObject<UGraphNode>(nullptr);
+        }
+        Root->Ref = Nodes[0];
+        for (int32 Index = 0; Index + 1 < 4; ++Index)
+        {
+            Nodes[Index]->Refs = {Nodes[Index + 1]};
+        }
+        const int32 LiveBefore = UGraphNode::LiveCount;
+
+        EXPECT_EQ(CollectGarbage(), 0) << Case.Name;
+
+        Root->Ref = nullptr;
+        EXPECT_EQ(CollectGarbage(), 4) << Case.Name;
+        EXPECT_EQ(UGraphNode::LiveCount, LiveBefore - 4) << Case.Name;
     }
 }
 

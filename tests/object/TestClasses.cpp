@@ -159,7 +159,16 @@ UClass* UGraphNode::StaticClass()
         ReflectClass<UGraphNode>(Class)
             .Property<&UGraphNode::Ref>("Ref", Visible)
             .Property<&UGraphNode::Refs>("Refs", Visible)
-            .Property<&UGraphNode::Holder>("Holder", Visible);
+            .Property<&UGraphNode::Holder>("Holder", Visible)
+            .Property<&UGraphNode::Holders>("Holders", Visible);
+    }});
+}
+
+UClass* UDerivedGraphNode::StaticClass()
+{
+    return GetNativeClass<UDerivedGraphNode>({.Package = TestPackage, .Name = "DerivedGraphNode", .SuperClass = &UGraphNode::StaticClass,
+                                              .Reflect = [](UClass* Class) {
+        ReflectClass<UDerivedGraphNode>(Class).Property<&UDerivedGraphNode::OwnRef>("OwnRef", Visible);
     }});
 }
 

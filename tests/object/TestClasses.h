@@ -75,8 +75,8 @@ public:
     int32 Add(int32 A, int32 B) override;
 };
 
-// References in every place the garbage collector looks: a property, an array, a structure, a class
-// reference, and a pointer reported only by the class's extra-references hook.
+// References in every place the garbage collector looks: a property, an array, a structure, an
+// array of structures, and a pointer reported only by the class's extra-references hook.
 class UGraphNode : public UObject
 {
 public:
@@ -88,9 +88,20 @@ public:
     UObject* Ref = nullptr;
     TArray<UObject*> Refs;
     FTestHolder Holder;
+    TArray<FTestHolder> Holders;
     UObject* Hidden = nullptr;
 
     static inline int32 LiveCount = 0;
+};
+
+// A node with a reference of its own besides the ones of its base.
+class UDerivedGraphNode : public UGraphNode
+{
+public:
+    using UGraphNode::UGraphNode;
+    static UClass* StaticClass();
+
+    UObject* OwnRef = nullptr;
 };
 
 // Counts constructions, of its default object and of the class data that only its own default

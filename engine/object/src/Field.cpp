@@ -41,32 +41,21 @@ void UStruct::AssembleReferenceTokenStream()
     {
         return;
     }
-    ReferenceProperties.Empty();
+    ReferenceTokens = FReferenceTokenStream();
     if (SuperStruct != nullptr)
     {
-        SuperStruct->AssembleReferenceTokenStream();
-        for (UProperty* Property : SuperStruct->ReferenceProperties)
-        {
-            ReferenceProperties.Add(Property);
-        }
+        ReferenceTokens.Append(SuperStruct->GetReferenceTokenStream());
     }
-    for (UProperty* Property : Properties)
+    for (const UProperty* Property : Properties)
     {
-        if (Property->ContainsObjectReference())
-        {
-            ReferenceProperties.Add(Property);
-        }
+        ReferenceTokens.EmitProperty(*Property, 0);
     }
     bReferenceTokensAssembled = true;
 }
 
 void UStruct::AddReferencedObjectsInValue(void* Value, FReferenceCollector& Collector)
 {
-    AssembleReferenceTokenStream();
-    for (UProperty* Property : ReferenceProperties)
-    {
-        Property->AddReferencedObjects(Property->ContainerPtrToValuePtr<void>(Value), Collector);
-    }
+    Collector.AddReferencedObjectsInValue(GetReferenceTokenStream(), Value);
 }
 
 void UStruct::InitializePropertyValues(void* Value) const

@@ -1,6 +1,5 @@
 #include "Object/Property.h"
 
-#include "Object/GarbageCollection.h"
 #include "Object/ScriptStruct.h"
 
 #include <cstring>
@@ -22,15 +21,6 @@ void UProperty::CopyValue(void* Dest, const void* Source) const
 bool UProperty::Identical(const void* A, const void* B) const
 {
     return std::memcmp(A, B, static_cast<std::size_t>(ElementSize)) == 0;
-}
-
-void UProperty::AddReferencedObjects(void*, FReferenceCollector&) const
-{
-}
-
-void UObjectProperty::AddReferencedObjects(void* Value, FReferenceCollector& Collector) const
-{
-    Collector.AddReferencedObject(*static_cast<UObject**>(Value));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -83,20 +73,6 @@ bool UArrayProperty::Identical(const void* A, const void* B) const
     return true;
 }
 
-bool UArrayProperty::ContainsObjectReference() const
-{
-    return Inner->ContainsObjectReference();
-}
-
-void UArrayProperty::AddReferencedObjects(void* Value, FReferenceCollector& Collector) const
-{
-    const int32 Count = Num(Value);
-    for (int32 Index = 0; Index < Count; ++Index)
-    {
-        Inner->AddReferencedObjects(GetElementPtr(Value, Index), Collector);
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
 // UStructProperty
 
@@ -118,24 +94,4 @@ void UStructProperty::CopyValue(void* Dest, const void* Source) const
 bool UStructProperty::Identical(const void* A, const void* B) const
 {
     return Struct->CompareScriptStruct(A, B);
-}
-
-bool UStructProperty::ContainsObjectReference() const
-{
-    for (const UStruct* Current = Struct; Current != nullptr; Current = Current->GetSuperStruct())
-    {
-        for (UProperty* Property : Current->GetProperties())
-        {
-            if (Property->ContainsObjectReference())
-            {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-void UStructProperty::AddReferencedObjects(void* Value, FReferenceCollector& Collector) const
-{
-    Struct->AddReferencedObjectsInValue(Value, Collector);
 }

@@ -2,6 +2,7 @@
 
 #include "Core/Array.h"
 #include "Object/Object.h"
+#include "Object/ReferenceTokenStream.h"
 
 class UProperty;
 
@@ -42,9 +43,17 @@ public:
         MinAlignment = Alignment;
     }
 
-    // Builds the list of properties, here and in the bases, that hold object references: the
-    // layout the garbage collector walks. Done on first need when nobody asked for it earlier.
+    // Builds the places, here and in the bases, that hold object references: the layout the garbage
+    // collector walks. Done on first need when nobody asked for it earlier.
     void AssembleReferenceTokenStream();
+    const FReferenceTokenStream& GetReferenceTokenStream()
+    {
+        if (!bReferenceTokensAssembled)
+        {
+            AssembleReferenceTokenStream();
+        }
+        return ReferenceTokens;
+    }
     // Reports the object references of a value of this struct (through reflected properties).
     void AddReferencedObjectsInValue(void* Value, FReferenceCollector& Collector);
 
@@ -55,7 +64,7 @@ public:
 private:
     UStruct* SuperStruct = nullptr;
     TArray<UProperty*> Properties;
-    TArray<UProperty*> ReferenceProperties;
+    FReferenceTokenStream ReferenceTokens;
     int32 PropertiesSize = 0;
     int32 MinAlignment = 1;
     bool bReferenceTokensAssembled = false;

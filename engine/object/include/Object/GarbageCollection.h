@@ -6,6 +6,7 @@
 #include <type_traits>
 
 class FGarbageCollector;
+class FReferenceTokenStream;
 
 // Handed to everything that reports references during a collection. A reference to an object
 // pending destruction is set to null; any other object it names is kept.
@@ -31,6 +32,9 @@ public:
             AddReferencedObject(Object);
         }
     }
+
+    // The references of a value laid out as Tokens says.
+    void AddReferencedObjectsInValue(const FReferenceTokenStream& Tokens, void* Value);
 
 private:
     friend class FGarbageCollector;

@@ -11,9 +11,9 @@ class UScriptStruct;
 
 // A reflected member or parameter: where its value lives in a container (an object, a structure or
 // a parameter block) and how a value of its type is made, copied, compared and destroyed. Code that
-// walks values generically (the garbage collector, parameter blocks, the runner) reads the property
-// class (IsA / Cast) and its links: the Inner of an array, the Struct of a structure, the Enum of an
-// enumeration, the PropertyClass / MetaClass of references.
+// walks values generically (reference token streams, parameter blocks, the runner) reads the
+// property class (IsA / Cast) and its links: the Inner of an array, the Struct of a structure, the
+// Enum of an enumeration, the PropertyClass / MetaClass of references.
 class UProperty : public UField
 {
 public:
@@ -56,10 +56,6 @@ public:
     virtual void DestroyValue(void* Dest) const;
     virtual void CopyValue(void* Dest, const void* Source) const;
     virtual bool Identical(const void* A, const void* B) const;
-
-    // Garbage collection: whether values hold object references, and reporting them.
-    virtual bool ContainsObjectReference() const { return false; }
-    virtual void AddReferencedObjects(void* Value, FReferenceCollector& Collector) const;
 
 private:
     int32 Offset = 0;
@@ -205,9 +201,6 @@ public:
 
     static UObject* GetObjectPropertyValue(const void* Value) { return *static_cast<UObject* const*>(Value); }
     static void SetObjectPropertyValue(void* Value, UObject* NewValue) { *static_cast<UObject**>(Value) = NewValue; }
-
-    bool ContainsObjectReference() const override { return true; }
-    void AddReferencedObjects(void* Value, FReferenceCollector& Collector) const override;
 };
 
 // A reference to a class: MetaClass or a class derived from it (PropertyClass is the class of
@@ -242,8 +235,6 @@ public:
     void DestroyValue(void* Dest) const override;
     void CopyValue(void* Dest, const void* Source) const override;
     bool Identical(const void* A, const void* B) const override;
-    bool ContainsObjectReference() const override;
-    void AddReferencedObjects(void* Value, FReferenceCollector& Collector) const override;
 };
 
 // A value of a registered structure.
@@ -259,6 +250,4 @@ public:
     void DestroyValue(void* Dest) const override;
     void CopyValue(void* Dest, const void* Source) const override;
     bool Identical(const void* A, const void* B) const override;
-    bool ContainsObjectReference() const override;
-    void AddReferencedObjects(void* Value, FReferenceCollector& Collector) const override;
 };
