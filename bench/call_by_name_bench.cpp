@@ -20,6 +20,22 @@ public:
     virtual int32 Combine(int32 A, float B) { return A + static_cast<int32>(B); }
 };
 
+// A class derived in content that overrides the function. With it in the program the compiler can no
+// longer resolve a direct call on a target at compile time: the call goes through the object's
+// table of virtual functions, as every call of a reflected function does.
+class UBenchTargetOverride : public UBenchTarget
+{
+public:
+    using UBenchTarget::UBenchTarget;
+    static UClass* StaticClass()
+    {
+        return GetNativeClass<UBenchTargetOverride>(
+            {.Package = "/Script/Bench", .Name = "BenchTargetOverride", .SuperClass = &UBenchTarget::StaticClass});
+    }
+
+    int32 Combine(int32 A, float B) override { return A - static_cast<int32>(B); }
+};
+
 constexpr EFunctionFlags Callable = FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
 
 UClass* UBenchTarget::StaticClass()
@@ -54,9 +70,11 @@ public:
     }
 };
 
+// Arg 0: a target of the class itself; 1: of the derived class.
 void BM_DirectVirtualCall(benchmark::State& State)
 {
-    UBenchTarget* Target = NewObject<UBenchTarget>(nullptr);
+    UBenchTarget* Target =
+        State.range(0) == 0 ? NewObject<UBenchTarget>(nullptr) : NewObject<UBenchTargetOverride>(nullptr);
     int32 A = 1;
     float B = 2.0f;
     for (auto _ : State)
@@ -67,7 +85,7 @@ void BM_DirectVirtualCall(benchmark::State& State)
         benchmark::DoNotOptimize(Target->Combine(A, B));
     }
 }
-BENCHMARK(BM_DirectVirtualCall);
+BENCHMARK(BM_DirectVirtualCall)->Arg(0)->Arg(1);
 
 // The function already found, the parameter block already built: ProcessEvent and the entry routine.
 void BM_ProcessEventTwoParameters(benchmark::State& State)

@@ -115,6 +115,32 @@ TEST_F(FTimerTest, CallsWithinATickFollowExpiryAcrossTimersTiesInSetOrder)
     }
 }
 
+TEST_F(FTimerTest, TimersOfSeveralPeriodsKeepExactCountsWhileOthersRunOutStopAndStart)
+{
+    // Periods and ticks are binary fractions of a second: every expiry time is exact.
+    ATimerProbe* Other = World->SpawnActor<ATimerProbe>();
+    auto SetOn = [](ATimerProbe* Target, const char* Function, float Period, bool bLoop) {
+        return UKismetSystemLibrary::K2_SetTimer(Target, Function, Period, bLoop, 0.0f, 0.0f);
+    };
+    SetOn(Probe, "TickA", 0.25f, true);
+    SetOn(Probe, "TickB", 0.125f, false);
+    SetOn(Other, "TickA", 0.375f, true);
+    FTimerHandle Stopped = SetOn(Other, "TickB", 0.5f, true);
+    SetOn(Other, "TickC", 0.625f, false);
+    TickFrames(8, 0.125f);
+    World->GetTimerManager().ClearTimer(Stopped);
+    SetOn(Probe, "TickC", 0.5f, true);
+    TickFrames(16, 0.125f);
+
+    EXPECT_EQ(Probe->Calls('A'), 12);
+    EXPECT_EQ(Probe->Calls('B'), 1);
+    EXPECT_EQ(Probe->Calls('C'), 4) << "at 1.5, 2, 2.5 and 3 s";
+    EXPECT_EQ(Other->Calls('A'), 8);
+    EXPECT_EQ(Other->Calls('B'), 2) << "at 0.5 and 1 s, before it was cleared";
+    EXPECT_EQ(Other->Calls('C'), 1);
+    EXPECT_EQ(World->GetTimerManager().GetNumActiveTimers(), 3);
+}
+
 TEST_F(FTimerTest, ClearedInsideItsOwnCallGetsNoFurtherCallsThatTick)
 {
     Probe->Handle = Set("TickA", 0.005f);
@@ -196,6 +222,21 @@ TEST_F(FTimerTest, TimerSetDuringATickStartsAtThatTicksWorldTime)
     World->Tick(0.125f);
     EXPECT_EQ(Probe->Log, "AB");
     EXPECT_EQ(Probe->CallTimes.back(), 0.75f);
+}
+
+TEST_F(FTimerTest, ATimerDueAtOnceWhenSetInsideACallIsCalledInThatTickAfterTheCall)
+{
+    Set("TickA", 0.25f, false);
+    Set("TickC", 0.25f);
+    Probe->OnCall = [](ATimerProbe& Self) {
+        if (Self.Log == "A")
+        {
+            // No delay left: due at the tick's time, A's expiry, with other calls still to come.
+            UKismetSystemLibrary::K2_SetTimer(&Self, "TickB", 0.5f, false, -0.5f, 0.0f);
+        }
+    };
+    World->Tick(0.25f);
+    EXPECT_EQ(Probe->Log, "ACB");
 }
 
 TEST_F(FTimerTest, PeriodOfZeroOrLessGivesAnUnsetHandleAndNoTimer)

@@ -53,10 +53,7 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
         ProcessEventWithZeroedBlock(this, Function);
         return;
     }
-    ++ObjectPrivate::ReflectedCallDepth;
-    FFrame Stack(this, Function, Parms);
-    Function->Invoke(this, Stack);
-    --ObjectPrivate::ReflectedCallDepth;
+    Function->Invoke(this, Parms);
 }
 
 bool CallFunctionByName(UObject* Object, FName FunctionName, void* Parms)

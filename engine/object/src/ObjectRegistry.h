@@ -8,12 +8,6 @@
 #include <unordered_map>
 #include <vector>
 
-namespace ObjectPrivate
-{
-// Reflected calls in progress; garbage collection runs only when there are none.
-inline int32 ReflectedCallDepth = 0;
-} // namespace ObjectPrivate
-
 // The owner of every object: allocation, names inside outers, the per-class name counters and
 // destruction. One instance for the program (never destroyed, so nothing depends on the order in
 // which statics go away at exit).

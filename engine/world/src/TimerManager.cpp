@@ -21,10 +21,10 @@ double NextExpireTime(double ExpireTime, float Period)
     // A period too small to move the clock still moves it, so a tick always ends.
     return Next > ExpireTime ? Next : std::nextafter(ExpireTime, std::numeric_limits<double>::infinity());
 }
-// Entries of cleared timers are swept out of a bucket once they outnumber its live ones (and this).
+// Entries of cleared timers are swept out of a group once they outnumber its live ones (and this).
 constexpr std::size_t MinStaleToCompact = 16;
-// Emptied buckets are released once they outnumber the active timers (and this).
-constexpr int32 MinEmptiedToRelease = 64;
+// How many calls ahead of the one being made a group's objects are asked for.
+constexpr std::size_t PrefetchDistance = 8;
 
 // Serials are unique across all timer managers, so a handle of one world never names a timer of
 // another.
@@ -45,9 +45,10 @@ UScriptStruct* StaticStruct<FTimerHandle>()
     return EngineReflection::EngineStruct<FTimerHandle>("TimerHandle");
 }
 
-std::size_t FTimerManager::FExpireTimeHash::operator()(double ExpireTime) const noexcept
+std::size_t FTimerManager::FGroupKeyHash::operator()(const FGroupKey& Key) const noexcept
 {
-    return static_cast<std::size_t>((std::bit_cast<uint64>(ExpireTime) * 0x9E3779B97F4A7C15ull) >> 16);
+    const uint64 Bits = std::bit_cast<uint64>(Key.ExpireTime) ^ (static_cast<uint64>(std::bit_cast<uint32>(Key.Period)) << 17);
+    return static_cast<std::size_t>((Bits * 0x9E3779B97F4A7C15ull) >> 16);
 }
 
 std::size_t FTimerManager::FObjectFunctionKeyHash::operator()(const FObjectFunctionKey& Key) const noexcept
@@ -98,10 +99,7 @@ FTimerHandle FTimerManager::SetTimer(UObject* Object, FName FunctionName, float 
     }
 
     const auto [Lookup, bNew] = SlotByObjectFunction.try_emplace(Key, None);
-    if (!bNew)
-    {
-        FreeTimer(Lookup->second);
-    }
+    const int32 Replaced = bNew ? None : Lookup->second;
     // A first call due before now comes at the next tick.
     double FirstDelay = static_cast<double>(Period) + static_cast<double>(InitialDelay);
     if (!(FirstDelay >= 0.0))
@@ -113,14 +111,19 @@ FTimerHandle FTimerManager::SetTimer(UObject* Object, FName FunctionName, float 
     FTimer& Timer = Timers[static_cast<std::size_t>(Slot)];
     Timer.Object = Object;
     Timer.Function = Function;
-    Timer.Period = Period;
+    Timer.Order = NextOrder++;
     Timer.Serial = TakeSerial();
     Timer.bLoop = bLoop;
     TimerKeys[static_cast<std::size_t>(Slot)] = FTimerKey{Object, FunctionName};
     ++NumActive;
     Lookup->second = Slot;
-    Schedule(Slot, Time + FirstDelay, NextOrder++);
-    return MakeHandle(Slot, Timer.Serial);
+    // In before the replaced timer leaves: a timer set again at the same time keeps its group.
+    JoinGroup(Slot, Time + FirstDelay, Period);
+    if (Replaced != None)
+    {
+        FreeTimer(Replaced);
+    }
+    return MakeHandle(Slot, Timers[static_cast<std::size_t>(Slot)].Serial);
 }
 
 void FTimerManager::ClearTimer(FTimerHandle& Handle)
@@ -180,155 +183,127 @@ void FTimerManager::RemoveTimer(int32 Slot)
 void FTimerManager::FreeTimer(int32 Slot)
 {
     FTimer& Timer = Timers[static_cast<std::size_t>(Slot)];
-    // The serial goes first: from here on the timer's bucket entry is stale.
-    const int32 BucketIndex = Timer.Bucket;
+    // The serial goes first: from here on the timer's group entry is stale.
+    const int32 GroupIndex = Timer.Group;
     Timer = FTimer();
     TimerKeys[static_cast<std::size_t>(Slot)] = FTimerKey();
     FreeSlots.push_back(Slot);
     --NumActive;
-    if (BucketIndex == None)
+    FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
+    --Group.NumLive;
+    if (Group.bRunning)
     {
         return;
     }
-    FBucket& Bucket = Buckets[static_cast<std::size_t>(BucketIndex)];
-    --Bucket.NumLive;
-    if (BucketIndex == RunningBucket)
+    if (Group.NumLive == 0)
     {
-        return;
+        ReleaseGroup(GroupIndex);
     }
-    if (Bucket.NumLive == 0)
+    else
     {
-        Bucket.Entries.clear();
-        Bucket.bEmptied = true;
-        ++NumEmptiedBuckets;
-        // Emptied buckets are few unless timers are set and cleared without time passing.
-        if (NumEmptiedBuckets > std::max(NumActive, MinEmptiedToRelease))
-        {
-            ReleaseEmptiedBuckets();
-        }
-    }
-    else if (Bucket.Entries.size() - static_cast<std::size_t>(Bucket.NumLive) >
-             std::max(static_cast<std::size_t>(Bucket.NumLive), MinStaleToCompact))
-    {
-        CompactBucket(Bucket);
+        CompactIfMostlyStale(Group);
     }
 }
 
 // ---------------------------------------------------------------------------------------------
-// Buckets of expiry times
+// Groups of one period and expiry time
 
-// Inline: every looping call schedules the next one.
-inline void FTimerManager::Schedule(int32 Slot, double ExpireTime, uint64 Order)
+void FTimerManager::JoinGroup(int32 Slot, double ExpireTime, float Period)
 {
+    const FGroupKey Key{ExpireTime, Period};
+    const int32 GroupIndex = CachedGroup != None && CachedKey == Key ? CachedGroup : FindOrAddGroup(Key);
     FTimer& Timer = Timers[static_cast<std::size_t>(Slot)];
-    // Consecutive schedules mostly land in one bucket.
-    const int32 BucketIndex = CachedBucket != None && CachedExpireTime == ExpireTime ? CachedBucket : FindOrAddBucket(ExpireTime);
-    FBucket& Bucket = Buckets[static_cast<std::size_t>(BucketIndex)];
-    if (Bucket.bEmptied)
-    {
-        Bucket.bEmptied = false;
-        --NumEmptiedBuckets;
-    }
-    const FBucketEntry Entry{Slot, Timer.Serial, Order};
-    if (!Bucket.Entries.empty() && Bucket.Entries.back().Order > Order)
-    {
-        InsertInTieOrder(Bucket.Entries, Entry);
-    }
-    else
-    {
-        Bucket.Entries.push_back(Entry);
-    }
-    ++Bucket.NumLive;
-    Timer.Bucket = BucketIndex;
+    // The newest timer was set last of all: appended, the entries stay in the order of setting.
+    Groups[static_cast<std::size_t>(GroupIndex)].Entries.push_back(FGroupEntry{Slot, Timer.Serial});
+    ++Groups[static_cast<std::size_t>(GroupIndex)].NumLive;
+    Timer.Group = GroupIndex;
 }
 
-void FTimerManager::InsertInTieOrder(std::vector<FBucketEntry>& Entries, const FBucketEntry& Entry)
+int32 FTimerManager::FindOrAddGroup(const FGroupKey& Key)
 {
-    auto Place = Entries.end();
-    while (Place != Entries.begin() && (Place - 1)->Order > Entry.Order)
-    {
-        --Place;
-    }
-    Entries.insert(Place, Entry);
-}
-
-int32 FTimerManager::FindOrAddBucket(double ExpireTime)
-{
-    const auto [Found, bAdded] = BucketByTime.try_emplace(ExpireTime, None);
+    const auto [Found, bAdded] = GroupByKey.try_emplace(Key, None);
     if (bAdded)
     {
-        int32 BucketIndex = None;
-        if (!FreeBuckets.empty())
+        int32 GroupIndex = None;
+        if (!FreeGroups.empty())
         {
-            BucketIndex = FreeBuckets.back();
-            FreeBuckets.pop_back();
+            GroupIndex = FreeGroups.back();
+            FreeGroups.pop_back();
         }
         else
         {
-            Buckets.emplace_back();
-            BucketIndex = static_cast<int32>(Buckets.size() - 1);
+            Groups.emplace_back();
+            GroupIndex = static_cast<int32>(Groups.size() - 1);
         }
-        FBucket& Bucket = Buckets[static_cast<std::size_t>(BucketIndex)];
-        Bucket.ExpireTime = ExpireTime;
-        Bucket.NumLive = 0;
-        Bucket.HeapIndex = static_cast<int32>(Heap.size());
-        Heap.push_back(BucketIndex);
-        HeapUp(Bucket.HeapIndex);
-        Found->second = BucketIndex;
+        FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
+        Group.ExpireTime = Key.ExpireTime;
+        Group.Period = Key.Period;
+        Group.NumLive = 0;
+        // Due at the time whose calls are being made: it joins them, so its calls come in tie order
+        // with theirs.
+        if (Key.ExpireTime == RunningTime)
+        {
+            Group.bRunning = true;
+            Group.NextEntry = 0;
+            RunningGroups.push_back(GroupIndex);
+        }
+        else
+        {
+            HeapPush(GroupIndex);
+        }
+        Found->second = GroupIndex;
     }
-    CachedExpireTime = ExpireTime;
-    CachedBucket = Found->second;
+    CachedKey = Key;
+    CachedGroup = Found->second;
     return Found->second;
 }
 
-void FTimerManager::ReleaseBucket(int32 BucketIndex)
+void FTimerManager::ReleaseGroup(int32 GroupIndex)
 {
-    FBucket& Bucket = Buckets[static_cast<std::size_t>(BucketIndex)];
-    if (Bucket.bEmptied)
+    FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
+    if (Group.HeapIndex != None)
     {
-        Bucket.bEmptied = false;
-        --NumEmptiedBuckets;
+        HeapRemove(Group.HeapIndex);
     }
-    HeapRemove(Bucket.HeapIndex);
-    BucketByTime.erase(Bucket.ExpireTime);
-    // The entries' memory is kept for the next bucket.
-    Bucket.Entries.clear();
-    Bucket.NumLive = 0;
-    Bucket.HeapIndex = None;
-    FreeBuckets.push_back(BucketIndex);
-    if (CachedBucket == BucketIndex)
+    ForgetKey(GroupIndex);
+    // The entries' memory is kept for the next group.
+    Group.Entries.clear();
+    Group.NumLive = 0;
+    Group.HeapIndex = None;
+    Group.bRunning = false;
+    FreeGroups.push_back(GroupIndex);
+}
+
+void FTimerManager::ForgetKey(int32 GroupIndex)
+{
+    const FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
+    const auto Found = GroupByKey.find(FGroupKey{Group.ExpireTime, Group.Period});
+    if (Found != GroupByKey.end() && Found->second == GroupIndex)
     {
-        CachedBucket = None;
+        GroupByKey.erase(Found);
+    }
+    if (CachedGroup == GroupIndex)
+    {
+        CachedGroup = None;
     }
 }
 
-void FTimerManager::ReleaseEmptiedBuckets()
+void FTimerManager::CompactIfMostlyStale(FGroup& Group)
 {
-    std::vector<int32> Emptied;
-    for (int32 BucketIndex : Heap)
+    if (Group.Entries.size() - static_cast<std::size_t>(Group.NumLive) <=
+        std::max(static_cast<std::size_t>(Group.NumLive), MinStaleToCompact))
     {
-        if (Buckets[static_cast<std::size_t>(BucketIndex)].bEmptied)
-        {
-            Emptied.push_back(BucketIndex);
-        }
+        return;
     }
-    for (int32 BucketIndex : Emptied)
-    {
-        ReleaseBucket(BucketIndex);
-    }
-}
-
-void FTimerManager::CompactBucket(FBucket& Bucket)
-{
     std::size_t Kept = 0;
-    for (const FBucketEntry& Entry : Bucket.Entries)
+    for (const FGroupEntry& Entry : Group.Entries)
     {
         if (Timers[static_cast<std::size_t>(Entry.Slot)].Serial == Entry.Serial)
         {
-            Bucket.Entries[Kept++] = Entry;
+            Group.Entries[Kept++] = Entry;
         }
     }
-    Bucket.Entries.resize(Kept);
+    Group.Entries.resize(Kept);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -337,47 +312,139 @@ void FTimerManager::CompactBucket(FBucket& Bucket)
 void FTimerManager::Tick(double Now)
 {
     Time = Now;
-    while (!Heap.empty() && Buckets[static_cast<std::size_t>(Heap.front())].ExpireTime <= Time)
+    while (!Heap.empty() && Groups[static_cast<std::size_t>(Heap.front())].ExpireTime <= Time)
     {
-        RunBucket(Heap.front());
+        RunDueGroups();
     }
 }
 
-void FTimerManager::RunBucket(int32 BucketIndex)
+// Inline: it is the body of the loop that makes the calls.
+inline void FTimerManager::CallIfLive(FGroupEntry Entry)
 {
-    RunningBucket = BucketIndex;
-    const double ExpireTime = Buckets[static_cast<std::size_t>(BucketIndex)].ExpireTime;
-    // Calls may add buckets (moving this one) and, with a first delay of 0, entries to this one: the
-    // bucket and its size are read again on every pass.
-    for (std::size_t Index = 0; Index < Buckets[static_cast<std::size_t>(BucketIndex)].Entries.size(); ++Index)
+    FTimer& Timer = Timers[static_cast<std::size_t>(Entry.Slot)];
+    if (Timer.Serial != Entry.Serial)
     {
-        const FBucketEntry Entry = Buckets[static_cast<std::size_t>(BucketIndex)].Entries[Index];
-        FTimer& Timer = Timers[static_cast<std::size_t>(Entry.Slot)];
-        if (Timer.Serial != Entry.Serial)
-        {
-            continue;
-        }
-        Timer.Bucket = None;
-        UObject* const Object = Timer.Object;
-        UFunction* const Function = Timer.Function;
-        if (!IsValid(Object))
-        {
-            RemoveTimer(Entry.Slot);
-            continue;
-        }
-        // The next call is queued before this one runs, so that the call may clear or replace its timer.
-        if (Timer.bLoop)
-        {
-            Schedule(Entry.Slot, NextExpireTime(ExpireTime, Timer.Period), Entry.Order);
-        }
-        else
-        {
-            RemoveTimer(Entry.Slot);
-        }
-        Object->ProcessEvent(Function, nullptr);
+        return;
     }
-    RunningBucket = None;
-    ReleaseBucket(BucketIndex);
+    UObject* const Object = Timer.Object;
+    UFunction* const Function = Timer.Function;
+    if (!IsValid(Object))
+    {
+        RemoveTimer(Entry.Slot);
+        return;
+    }
+    // A timer that does not loop is done before its call, which may set it again.
+    if (!Timer.bLoop)
+    {
+        RemoveTimer(Entry.Slot);
+    }
+    // The object's class was found to have the function, without parameters, when the timer was set.
+    Function->Invoke(Object, nullptr);
+}
+
+void FTimerManager::RunDueGroups()
+{
+    // Every group due at the earliest time runs at once, so that calls due together come in the
+    // order their timers were set.
+    RunningTime = Groups[static_cast<std::size_t>(Heap.front())].ExpireTime;
+    while (!Heap.empty() && Groups[static_cast<std::size_t>(Heap.front())].ExpireTime == RunningTime)
+    {
+        const int32 GroupIndex = Heap.front();
+        HeapRemove(0);
+        FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
+        Group.bRunning = true;
+        Group.NextEntry = 0;
+        RunningGroups.push_back(GroupIndex);
+    }
+    // Calls may add groups (moving these) and entries to running ones: both are read again after
+    // every call.
+    for (;;)
+    {
+        if (RunningGroups.size() == 1)
+        {
+            // The common case: one group, its entries in order, for as long as no other joins it.
+            const std::size_t GroupIndex = static_cast<std::size_t>(RunningGroups.front());
+            std::size_t Next = Groups[GroupIndex].NextEntry;
+            while (Next < Groups[GroupIndex].Entries.size())
+            {
+                const std::vector<FGroupEntry>& Entries = Groups[GroupIndex].Entries;
+                // The objects of a big group are far apart: the one called a few entries on is asked
+                // for now (a stale entry's slot may hold null, which asks for nothing).
+                if (Next + PrefetchDistance < Entries.size())
+                {
+                    __builtin_prefetch(Timers[static_cast<std::size_t>(Entries[Next + PrefetchDistance].Slot)].Object);
+                }
+                CallIfLive(Entries[Next++]);
+                if (RunningGroups.size() != 1)
+                {
+                    break;
+                }
+            }
+            Groups[GroupIndex].NextEntry = Next;
+            if (RunningGroups.size() == 1)
+            {
+                break;
+            }
+        }
+        const int32 Picked = PickInTieOrder();
+        if (Picked == None)
+        {
+            break;
+        }
+        FGroup& Group = Groups[static_cast<std::size_t>(Picked)];
+        CallIfLive(Group.Entries[Group.NextEntry++]);
+    }
+    RunningTime = -1.0;
+    for (int32 GroupIndex : RunningGroups)
+    {
+        MoveOn(GroupIndex);
+    }
+    RunningGroups.clear();
+}
+
+int32 FTimerManager::PickInTieOrder()
+{
+    int32 Picked = None;
+    uint64 PickedOrder = 0;
+    for (int32 GroupIndex : RunningGroups)
+    {
+        FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
+        while (Group.NextEntry < Group.Entries.size())
+        {
+            const FGroupEntry& Entry = Group.Entries[Group.NextEntry];
+            const FTimer& Timer = Timers[static_cast<std::size_t>(Entry.Slot)];
+            if (Timer.Serial == Entry.Serial)
+            {
+                if (Picked == None || Timer.Order < PickedOrder)
+                {
+                    Picked = GroupIndex;
+                    PickedOrder = Timer.Order;
+                }
+                break;
+            }
+            ++Group.NextEntry;
+        }
+    }
+    return Picked;
+}
+
+void FTimerManager::MoveOn(int32 GroupIndex)
+{
+    FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
+    Group.bRunning = false;
+    if (Group.NumLive == 0)
+    {
+        ReleaseGroup(GroupIndex);
+        return;
+    }
+    CompactIfMostlyStale(Group);
+    // Every timer left was called and loops: all of them are due once more a period later. Timers
+    // set meanwhile for the time it leaves start a group of their own.
+    ForgetKey(GroupIndex);
+    Group.ExpireTime = NextExpireTime(Group.ExpireTime, Group.Period);
+    // When a group of that time and period exists already, new timers keep joining that one.
+    GroupByKey.try_emplace(FGroupKey{Group.ExpireTime, Group.Period}, GroupIndex);
+    HeapPush(GroupIndex);
 }
 
 void FTimerManager::AddReferencedObjects(FReferenceCollector& Collector)
@@ -398,19 +465,27 @@ void FTimerManager::AddReferencedObjects(FReferenceCollector& Collector)
 }
 
 // ---------------------------------------------------------------------------------------------
-// The heap of buckets, earliest expiry first
+// The heap of groups, earliest expiry first
 
 bool FTimerManager::HeapLess(int32 A, int32 B) const
 {
-    return Buckets[static_cast<std::size_t>(Heap[static_cast<std::size_t>(A)])].ExpireTime <
-           Buckets[static_cast<std::size_t>(Heap[static_cast<std::size_t>(B)])].ExpireTime;
+    return Groups[static_cast<std::size_t>(Heap[static_cast<std::size_t>(A)])].ExpireTime <
+           Groups[static_cast<std::size_t>(Heap[static_cast<std::size_t>(B)])].ExpireTime;
+}
+
+void FTimerManager::HeapPush(int32 GroupIndex)
+{
+    FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
+    Group.HeapIndex = static_cast<int32>(Heap.size());
+    Heap.push_back(GroupIndex);
+    HeapUp(Group.HeapIndex);
 }
 
 void FTimerManager::HeapSwap(int32 A, int32 B)
 {
     std::swap(Heap[static_cast<std::size_t>(A)], Heap[static_cast<std::size_t>(B)]);
-    Buckets[static_cast<std::size_t>(Heap[static_cast<std::size_t>(A)])].HeapIndex = A;
-    Buckets[static_cast<std::size_t>(Heap[static_cast<std::size_t>(B)])].HeapIndex = B;
+    Groups[static_cast<std::size_t>(Heap[static_cast<std::size_t>(A)])].HeapIndex = A;
+    Groups[static_cast<std::size_t>(Heap[static_cast<std::size_t>(B)])].HeapIndex = B;
 }
 
 void FTimerManager::HeapUp(int32 Index)
@@ -459,6 +534,7 @@ void FTimerManager::HeapRemove(int32 Index)
     {
         HeapSwap(Index, Last);
     }
+    Groups[static_cast<std::size_t>(Heap.back())].HeapIndex = None;
     Heap.pop_back();
     if (Index < static_cast<int32>(Heap.size()))
     {

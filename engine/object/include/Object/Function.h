@@ -5,6 +5,12 @@
 
 class UFunction;
 
+namespace ObjectPrivate
+{
+// Reflected calls in progress; garbage collection runs only when there are none.
+inline int32 ReflectedCallDepth = 0;
+} // namespace ObjectPrivate
+
 // A call in progress: the function, the object it runs on and the caller's parameter block. The
 // entry routine takes the parameters from the block in declaration order, outputs and references by
 // their address in it.
@@ -58,7 +64,16 @@ public:
     // ParmsSize and ReturnValueOffset.
     void LayOutParameters();
 
-    void Invoke(UObject* Object, FFrame& Stack) const { Func(Object, Stack); }
+    // Runs the entry routine on the object with the caller's block, unchecked: for callers that
+    // made ProcessEvent's checks themselves (a timer makes them once, when it is set, and tests the
+    // object before each call).
+    void Invoke(UObject* Object, void* Parms)
+    {
+        ++ObjectPrivate::ReflectedCallDepth;
+        FFrame Stack(Object, this, Parms);
+        Func(Object, Stack);
+        --ObjectPrivate::ReflectedCallDepth;
+    }
 
 private:
     FNativeFuncPtr Func = nullptr;

@@ -73,8 +73,9 @@ public:
 
     // Runs a reflected function on this object with a parameter block laid out as the function's
     // parameter records say (null for a function without parameters). Misuse is logged and the
-    // call refused.
-    virtual void ProcessEvent(UFunction* Function, void* Parms);
+    // call refused. Not virtual: a class changes what a call does through the function's own virtual
+    // operation, which the entry routine calls.
+    void ProcessEvent(UFunction* Function, void* Parms);
 
     // A subobject of this object, named Name. Meant for constructors that build their parts.
     template <class T>

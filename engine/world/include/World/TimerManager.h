@@ -18,8 +18,9 @@ class UObject;
 // shorter than the tick, in order of expiry across all timers (ties in the order the timers were
 // set). A timer set during a tick starts at that tick's world time.
 //
-// Timers wait in a priority queue of expiry times; the timers due at one time share one entry, so a
-// call costs the same whether 10 or 10,000 timers are pending.
+// Timers wait in a priority queue of expiry times. Timers of one period due at one time form a group,
+// which waits as one entry and stays together from one call to the next, so a call costs the same
+// whether 10 or 10,000 timers are pending and moves nothing.
 class FTimerManager
 {
 public:
@@ -49,17 +50,17 @@ public:
     void AddReferencedObjects(FReferenceCollector& Collector);
 
 private:
-    // What a call needs, kept small: the timers are walked in bulk when they fall due. A timer's
-    // expiry time is that of the bucket it waits in.
+    // What a call needs, kept small: the timers of a group are walked in bulk when they fall due.
     struct FTimer
     {
         UObject* Object = nullptr;
         UFunction* Function = nullptr;
-        float Period = 0.0f;
+        // When the timer was set among all timers: breaks ties of expiry.
+        uint64 Order = 0;
         // Changes whenever the slot is used again; 0 while the slot is free.
         uint32 Serial = 0;
-        // The bucket it waits in; -1 while its call is being made.
-        int32 Bucket = -1;
+        // The group it belongs to.
+        int32 Group = -1;
         bool bLoop = false;
     };
 
@@ -70,27 +71,36 @@ private:
         FName FunctionName;
     };
 
-    struct FBucketEntry
+    struct FGroupEntry
     {
         int32 Slot;
         uint32 Serial;
-        // When the timer was set among all timers: breaks ties of expiry.
-        uint64 Order;
     };
 
-    // The timers due at one expiry time, in tie order. Entries of cleared timers stay until the
-    // bucket runs or is compacted.
-    struct FBucket
+    // Timers of one period due at one expiry time, in the order they were set. Entries of cleared
+    // timers stay until the group is compacted.
+    struct FGroup
     {
         double ExpireTime = 0.0;
-        std::vector<FBucketEntry> Entries;
+        float Period = 0.0f;
+        std::vector<FGroupEntry> Entries;
         int32 NumLive = 0;
         int32 HeapIndex = -1;
-        // Every timer of it was cleared: it waits, empty, for timers set again at its time (as a
-        // timer replaced by itself is) or to fall due.
-        bool bEmptied = false;
+        // While its calls are being made: out of the heap, and the entry whose turn is next.
+        bool bRunning = false;
+        std::size_t NextEntry = 0;
     };
 
+    struct FGroupKey
+    {
+        double ExpireTime;
+        float Period;
+        friend bool operator==(const FGroupKey&, const FGroupKey&) = default;
+    };
+    struct FGroupKeyHash
+    {
+        std::size_t operator()(const FGroupKey& Key) const noexcept;
+    };
     struct FObjectFunctionKey
     {
         const UObject* Object;
@@ -101,10 +111,6 @@ private:
     {
         std::size_t operator()(const FObjectFunctionKey& Key) const noexcept;
     };
-    struct FExpireTimeHash
-    {
-        std::size_t operator()(double ExpireTime) const noexcept;
-    };
 
     static FTimerHandle MakeHandle(int32 Slot, uint32 Serial);
     // The slot of an active timer, or INDEX_NONE.
@@ -112,18 +118,27 @@ private:
     int32 AllocateSlot();
     // Takes the timer out of the lookup, then frees it.
     void RemoveTimer(int32 Slot);
-    // Takes the timer out of its bucket and frees the slot; the lookup is the caller's.
+    // Takes the timer out of its group and frees the slot; the lookup is the caller's.
     void FreeTimer(int32 Slot);
-    void ReleaseEmptiedBuckets();
-    void Schedule(int32 Slot, double ExpireTime, uint64 Order);
-    // The bucket of that expiry time, made when missing.
-    int32 FindOrAddBucket(double ExpireTime);
-    static void InsertInTieOrder(std::vector<FBucketEntry>& Entries, const FBucketEntry& Entry);
-    void ReleaseBucket(int32 BucketIndex);
-    void CompactBucket(FBucket& Bucket);
-    void RunBucket(int32 BucketIndex);
+
+    // Puts the timer in the group of its expiry time and period, made when missing.
+    void JoinGroup(int32 Slot, double ExpireTime, float Period);
+    int32 FindOrAddGroup(const FGroupKey& Key);
+    void ReleaseGroup(int32 GroupIndex);
+    // Takes the group's key out of the lookup when new timers of that key would join this group.
+    void ForgetKey(int32 GroupIndex);
+    // Entries of cleared timers are swept out once they outnumber the live ones.
+    void CompactIfMostlyStale(FGroup& Group);
+
+    // Makes the calls of the groups due first, then moves each group on by its period.
+    void RunDueGroups();
+    // The running group whose next live entry was set first, or INDEX_NONE when all are done.
+    int32 PickInTieOrder();
+    void CallIfLive(FGroupEntry Entry);
+    void MoveOn(int32 GroupIndex);
 
     bool HeapLess(int32 A, int32 B) const;
+    void HeapPush(int32 GroupIndex);
     void HeapSwap(int32 A, int32 B);
     void HeapUp(int32 Index);
     void HeapDown(int32 Index);
@@ -133,18 +148,20 @@ private:
     // By slot, as Timers.
     std::vector<FTimerKey> TimerKeys;
     std::vector<int32> FreeSlots;
-    std::vector<FBucket> Buckets;
-    std::vector<int32> FreeBuckets;
-    // Bucket indices ordered as a binary min-heap of expiry time.
+    std::vector<FGroup> Groups;
+    std::vector<int32> FreeGroups;
+    // Group indices ordered as a binary min-heap of expiry time; groups whose calls are being made
+    // are out of it.
     std::vector<int32> Heap;
-    std::unordered_map<double, int32, FExpireTimeHash> BucketByTime;
+    // The group new timers of a period and expiry time join.
+    std::unordered_map<FGroupKey, int32, FGroupKeyHash> GroupByKey;
     std::unordered_map<FObjectFunctionKey, int32, FObjectFunctionKeyHash> SlotByObjectFunction;
-    // The last bucket found by expiry time: consecutive schedules mostly land in one bucket.
-    double CachedExpireTime = -1.0;
-    int32 CachedBucket = -1;
-    // The bucket whose calls are being made, which nothing may release meanwhile.
-    int32 RunningBucket = -1;
-    int32 NumEmptiedBuckets = 0;
+    // The group found last: timers set one after another mostly join one group.
+    FGroupKey CachedKey{-1.0, 0.0f};
+    int32 CachedGroup = -1;
+    // The groups whose calls are being made, all due at RunningTime; nothing may release them meanwhile.
+    std::vector<int32> RunningGroups;
+    double RunningTime = -1.0;
     double Time = 0.0;
     uint64 NextOrder = 1;
     int32 NumActive = 0;
