@@ -54,12 +54,13 @@ public:
         }
         for (Finger = 0; Finger < Objects.size(); ++Finger)
         {
-            if (Finger + LookAhead < Objects.size())
-            {
-                PrefetchObject(Objects[Finger + LookAhead]);
-            }
             if (Marks[Finger])
             {
+                // Live objects mostly come in runs: the walk through one looks ahead.
+                if (Finger + LookAhead < Objects.size())
+                {
+                    PrefetchObject(Objects[Finger + LookAhead]);
+                }
                 Visit(Objects[Finger]);
                 while (!Stack.empty())
                 {
