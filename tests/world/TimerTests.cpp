@@ -5,6 +5,7 @@
 
 #include "Core/Logging.h"
 #include "Core/Math.h"
+#include "Object/GarbageCollection.h"
 #include "World/KismetSystemLibrary.h"
 
 namespace
@@ -316,6 +317,21 @@ TEST_F(FTimerTest, ATimerOfADestroyedActorIsDroppedWhenDue)
     World->Tick(0.1f);
     EXPECT_EQ(Probe->Calls('A'), 1);
     EXPECT_FALSE(World->GetTimerManager().IsTimerActive(Handle));
+}
+
+TEST_F(FTimerTest, ACollectionDropsTheTimerOfADestroyedActorAndKeepsTheOthersOfItsTime)
+{
+    ATimerProbe* Doomed = World->SpawnActor<ATimerProbe>();
+    const FTimerHandle Dropped = UKismetSystemLibrary::K2_SetTimer(Doomed, "TickA", 0.1f, true, 0.0f, 0.0f);
+    Set("TickA", 0.1f);
+    Doomed->K2_DestroyActor();
+
+    CollectGarbage();
+
+    EXPECT_FALSE(World->GetTimerManager().IsTimerActive(Dropped));
+    EXPECT_EQ(World->GetTimerManager().GetNumActiveTimers(), 1);
+    TickFrames(3, 0.1f);
+    EXPECT_EQ(Probe->Calls('A'), 3);
 }
 
 TEST_F(FTimerTest, AFunctionTheObjectLacksIsReportedOnceAndSetsNothing)
