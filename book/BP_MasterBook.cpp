@@ -38,10 +38,15 @@ enum EBookUsedAsset : int32
 constexpr int32 NoPageClassIndex = 999;
 
 // The page count as scripts count: content may set it to anything, and the largest count wraps
-// round instead of overflowing.
+// round instead of overflowing (the smallest one, counting down).
 int32 CountOnePageMore(int32 Count)
 {
     return static_cast<int32>(static_cast<uint32>(Count) + 1u);
+}
+
+int32 CountOnePageLess(int32 Count)
+{
+    return static_cast<int32>(static_cast<uint32>(Count) - 1u);
 }
 
 constexpr E_TurnDirection Forward = E_TurnDirection::NewEnumerator0;
@@ -319,8 +324,8 @@ void ABP_MasterBook_C::SpawnPages()
                                                                               ESpawnActorCollisionHandlingMethod::AlwaysSpawn, nullptr);
         CallFunc_FinishSpawningActor_ReturnValue =
             Cast<ABP_MasterPage_C>(UGameplayStatics::FinishSpawningActor(Spawning, FTransform::Identity));
-        // A page beyond the free slots stays where it was spawned; the book reports it.
         AddPageToBook(E_AddPage::NewEnumerator0, CallFunc_FinishSpawningActor_ReturnValue, false, 0);
+        DestroyIfNotPlaced(CallFunc_FinishSpawningActor_ReturnValue);
     }
     StackPageOrder(0, false);
     ResetEnd();
@@ -335,9 +340,21 @@ void ABP_MasterBook_C::RemovePages()
         if (IsValid(CallFunc_Array_Get_Item_1))
         {
             CallFunc_Array_Get_Item_1->DestroyPage();
+            // The count follows the pages held, so that a book filled again counts only its new pages.
+            TotalAmountOfPages = CountOnePageLess(TotalAmountOfPages);
         }
     }
     ResetStart();
+}
+
+void ABP_MasterBook_C::DestroyIfNotPlaced(ABP_MasterPage_C* Page)
+{
+    // A page the book spawned for itself but could not place would stand loose at the origin, and
+    // nothing would ever remove it.
+    if (IsValid(Page) && !PageArray.Contains(Page))
+    {
+        Page->DestroyPage();
+    }
 }
 
 bool ABP_MasterBook_C::IsTriggeredByPlayer(const AActor* OtherActor) const
@@ -439,7 +456,9 @@ bool ABP_MasterBook_C::ChooseSlotForNewPage(E_AddPage AddPageMethod, int32 Speci
     }
     case E_AddPage::NewEnumerator1: // SpecificIndex
         OutSlot = SpecificIndex;
-        if (SlotHoldsPage(OutSlot) || IsCoverSlot(OutSlot))
+        // A slot outside the array is refused like a cover: a page there would be counted and
+        // attached without holding a slot.
+        if (SlotHoldsPage(OutSlot) || IsCoverSlot(OutSlot) || !PageArray.IsValidIndex(OutSlot))
         {
             PrintDebug("Index is already valid");
             return false;

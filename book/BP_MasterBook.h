@@ -44,7 +44,8 @@ public:
     // leaving it).
     virtual void ResetStart();
     virtual void ResetEnd();
-    // Destroys every page in a slot; the slots keep their entries, which then count as empty.
+    // Destroys every page in a slot and counts it out; the slots keep their entries, which then count
+    // as empty, and their flags.
     virtual void RemovePages();
     // The trigger sphere's end and begin overlap: player 0's character leaving the sphere removes the
     // pages, entering it spawns them, each through its gate, while SpawnRadiusOn? holds.
@@ -55,7 +56,8 @@ public:
         const FHitResult& SweepResult);
     // Physics, then the pages or the trigger sphere as PagesSpawnState asks.
     virtual void ReceiveBeginPlay();
-    // One page of each class in Pages, into the first free slots, stacked at once.
+    // One page of each class in Pages, into the first free slots, stacked at once; a page that finds
+    // no free slot is destroyed.
     virtual void SpawnPages();
     // Sizes the slot arrays and the book, dresses the cover and the stand-in pages, and sets up the
     // trigger sphere by spawn mode.
@@ -229,6 +231,9 @@ private:
     void SetUpArrows();
     void SetUpSpawnRadius();
     void SetUpPagesFake();
+
+    // Destroys a page this book spawned when AddPageToBook left it out of every slot.
+    void DestroyIfNotPlaced(ABP_MasterPage_C* Page);
 
     // The print of the book's debug switches.
     void PrintDebug(const FString& Text) const;

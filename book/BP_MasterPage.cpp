@@ -320,7 +320,9 @@ FVector ABP_MasterPage_C::StackPosition(int32 Order, float SpreadValue)
     const float X = bUnturned ? 3.0f - Depth : 3.0f + Depth;
     const float Spacing = bUnturned ? UKismetMathLibrary::MapRangeClamped(SpreadValue, 0.0f, 0.5f, 0.1f, 0.18f)
                                     : UKismetMathLibrary::MapRangeClamped(SpreadValue, 0.5f, 1.0f, 0.18f, 0.1f);
-    const float Y = -static_cast<float>(Order) * Spacing;
+    // Negated as scripts negate a 32-bit integer, wrapping round: the smallest order stays negative.
+    const int32 Negated = static_cast<int32>(0u - static_cast<uint32>(Order));
+    const float Y = static_cast<float>(Negated) * Spacing;
     return FVector(X, Y, 0.0f);
 }
 

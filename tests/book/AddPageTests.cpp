@@ -177,6 +177,10 @@ const std::vector<FRefusalCase> RefusalCases = {
     {"the front cover", {}, SpecificIndex, 0, "Index is already valid"},
     {"the back cover", {}, SpecificIndex, 26, "Index is already valid"},
     {"a slot that holds a page", {5}, SpecificIndex, 5, "Index is already valid"},
+    {"just past the back cover", {}, SpecificIndex, 27, "Index is already valid"},
+    {"far past the back cover", {}, SpecificIndex, 2147483647, "Index is already valid"},
+    {"just below the front cover", {}, SpecificIndex, -1, "Index is already valid"},
+    {"far below the front cover", {}, SpecificIndex, -2147483647 - 1, "Index is already valid"},
     {"a method that is no method", {}, E_AddPage::E_MAX, 3, nullptr},
     {"a byte beyond the methods", {}, static_cast<E_AddPage>(77), 3, nullptr},
 };
@@ -342,28 +346,25 @@ TEST_F(AddPageTest, InvalidPageStillTakesItsSlotCountAndFlags)
     }
 }
 
-TEST_F(AddPageTest, SlotOutsideTheBookIsToldToThePageButNotKept)
+TEST_F(AddPageTest, SlotOutsideTheBookReportsItsReadAndIsRefused)
 {
     ABP_MasterBook_C* Book = SpawnBook();
+    Book->DebugPrintToLog = true;
     ARecordingPage_C* Page = SpawnPageOf<ARecordingPage_C>();
     FScopedScriptMessageCapture Messages;
-    AddByName(Book, SpecificIndex, Page, false, 30);
+    FScopedLogCapture Log;
+    AddByName(Book, SpecificIndex, Page, true, 30);
 
-    ASSERT_EQ(Messages.Messages().Num(), 4);
+    // Only the occupancy read reports: no slot or flag write is tried.
+    ASSERT_EQ(Messages.Messages().Num(), 1);
     EXPECT_EQ(Messages.Messages()[0].Verbosity, ELogVerbosity::Error);
     EXPECT_EQ(Messages.Messages()[0].Text, "Attempted to access index 30 from array of length 27!");
-    for (int32 Index = 1; Index < 4; ++Index)
-    {
-        EXPECT_EQ(Messages.Messages()[Index].Verbosity, ELogVerbosity::Warning);
-        EXPECT_EQ(Messages.Messages()[Index].Text, "Attempted to set an invalid index on array [30/26]!");
-    }
-    EXPECT_EQ(Page->PageIndex, 30);
-    EXPECT_EQ(Page->Root->GetAttachParent(), Book->PagesSceneComponent);
-    EXPECT_EQ(Book->TotalAmountOfPages, 1);
-    EXPECT_FALSE(Book->PageArray.Contains(Page));
-    // It holds no slot, so the re-stacking passes it over; 30 is not below the front cover.
+    EXPECT_EQ(Log.Count("Index is already valid"), 1);
+    EXPECT_EQ(Page->PageIndex, 999);
+    EXPECT_EQ(Page->Root->GetAttachParent(), nullptr);
+    EXPECT_EQ(Book->TotalAmountOfPages, 0);
+    EXPECT_TRUE(Book->Pages.IsEmpty()) << "a picked-up page beyond the list is not remembered either";
     EXPECT_TRUE(Page->SetOrderCalls.empty());
-    EXPECT_EQ(Page->PageSkeletonMesh->GetPosition(), 0.0f);
 }
 
 TEST_F(AddPageTest, LargestPageCountWrapsRoundAsScriptsCount)

@@ -345,10 +345,10 @@ TEST_F(BookSetupTest, GatesAlternateBetweenSpawningAndRemoving)
         {"enter", [this] { MovePlayer(Inside); }, Entered, 2, 2, false},
         {"move about inside", [this] { MovePlayer(FVector(100.0f, 50.0f, 0.0f)); }, Entered, 2, 2, false},
         {"a second begin overlap", [this, Book] { CallBeginOverlap(Book, Player()); }, Entered, 2, 2, false},
-        {"leave", [this] { MovePlayer(Outside); }, Left, 0, 2, true},
-        {"a second end overlap", [this, Book] { CallEndOverlap(Book, Player()); }, Left, 0, 2, true},
-        {"enter again", [this] { MovePlayer(Inside); }, Entered, 2, 4, false},
-        {"leave again", [this] { MovePlayer(Outside); }, Left, 0, 4, true},
+        {"leave", [this] { MovePlayer(Outside); }, Left, 0, 0, true},
+        {"a second end overlap", [this, Book] { CallEndOverlap(Book, Player()); }, Left, 0, 0, true},
+        {"enter again", [this] { MovePlayer(Inside); }, Entered, 2, 2, false},
+        {"leave again", [this] { MovePlayer(Outside); }, Left, 0, 0, true},
     };
     for (const FStep& Step : Steps)
     {
@@ -368,13 +368,13 @@ TEST_F(BookSetupTest, ReentryRefillsTheSlotsOfTheDestroyedPages)
     MovePlayer(Inside);
     const TArray<ABP_MasterPage_C*> First = Book->PageArray;
     MovePlayer(Outside);
-    // The slots keep their references to the destroyed pages; nothing else is touched.
+    // The slots keep their references to the destroyed pages, which are counted out.
     EXPECT_EQ(Book->PageArray, First);
     for (int32 Slot : {1, 2, 3})
     {
         EXPECT_FALSE(IsValid(First[Slot])) << Slot;
     }
-    EXPECT_EQ(Book->TotalAmountOfPages, 3);
+    EXPECT_EQ(Book->TotalAmountOfPages, 0);
 
     MovePlayer(Inside);
     for (int32 Slot : {1, 2, 3})
@@ -386,7 +386,7 @@ TEST_F(BookSetupTest, ReentryRefillsTheSlotsOfTheDestroyedPages)
         EXPECT_EQ(Page->PageIndex, Slot);
     }
     EXPECT_EQ(CountPagesIn(Book), 3);
-    EXPECT_EQ(Book->TotalAmountOfPages, 6) << "the new pages count on top of the old";
+    EXPECT_EQ(Book->TotalAmountOfPages, 3) << "the count is the pages held";
 }
 
 TEST_F(BookSetupTest, EmptyPageListStillTogglesTheStandInByTheGates)
@@ -506,33 +506,62 @@ TEST_F(BookSetupTest, EmptyPageListSpawnsNothingAndRestacksNothing)
     EXPECT_EQ(CountActorsOf(World, ABP_MasterPage_C::StaticClass()), 1);
 }
 
-TEST_F(BookSetupTest, PagesBeyondTheFreeSlotsStayAtTheOriginOutsideTheBook)
+TEST_F(BookSetupTest, PagesBeyondTheFreeSlotsAreDestroyedWithTheirCaptures)
 {
-    // 25 free slots between the covers, 27 classes.
+    // 25 free slots between the covers, 27 classes; the two left over show widgets, so each has
+    // spawned a capture actor of its own by the time the book refuses it.
+    TArray<UClass*> Classes = PlainPages(25);
+    Classes.Add(ABP_PageWidgets_C::StaticClass());
+    Classes.Add(ABP_PageWidgets_C::StaticClass());
     FScopedLogCapture Log;
-    ABP_MasterBook_C* Book = SpawnBookWith([](ABP_MasterBook_C& Settings) {
+    ABP_MasterBook_C* Book = SpawnBookWith([&Classes](ABP_MasterBook_C& Settings) {
         Settings.PagesSpawnState = SpawnOnEventBeginPlay;
-        Settings.Pages = PlainPages(27);
+        Settings.Pages = Classes;
         Settings.DebugPrintToLog = true;
     });
-    Book->SetActorLocation(FVector(500.0f, 0.0f, 0.0f));
     EXPECT_EQ(Log.Count("No free slots in this book"), 2);
     EXPECT_EQ(CountPagesIn(Book), 25);
-    EXPECT_EQ(CountActorsOf(World, ABP_MasterPage_C::StaticClass()), 27) << "every class is spawned";
-    int32 Loose = 0;
+    EXPECT_EQ(CountActorsOf(World, ABP_MasterPage_C::StaticClass()), 25) << "no page stands loose";
+    EXPECT_EQ(CountActorsOf(World, ABP_MasterCapturePage_C::StaticClass()), 0);
     for (AActor* Actor : World->GetActors())
     {
-        ABP_MasterPage_C* Page = Cast<ABP_MasterPage_C>(Actor);
-        if (Page != nullptr && !Book->PageArray.Contains(Page))
+        if (ABP_MasterPage_C* Page = Cast<ABP_MasterPage_C>(Actor))
         {
-            ++Loose;
-            EXPECT_EQ(Page->GetActorLocation(), FVector::ZeroVector);
-            EXPECT_EQ(Page->Root->GetAttachParent(), nullptr);
-            EXPECT_EQ(Page->BookReference, nullptr);
+            EXPECT_TRUE(Book->PageArray.Contains(Page)) << Page->GetName();
         }
     }
-    EXPECT_EQ(Loose, 2);
     EXPECT_EQ(Book->TotalAmountOfPages, 25);
+    EXPECT_EQ(Book->Pages.Num(), 27) << "the class list stays as it is";
+}
+
+TEST_F(BookSetupTest, LeavingAndReenteringAHundredTimesLeavesWhatOneCycleLeaves)
+{
+    // More classes than slots, so every entry refuses two pages.
+    MovePlayer(Outside);
+    ABP_MasterBook_C* Book = SpawnRadiusBook(PlainPages(27));
+    const auto Cycle = [this] {
+        MovePlayer(Inside);
+        MovePlayer(Outside);
+    };
+    Cycle();
+    CollectGarbage();
+    const int32 Actors = World->GetActors().Num();
+    const int32 Objects = GetNumObjects();
+    const int32 Count = Book->TotalAmountOfPages;
+    EXPECT_EQ(Count, 0);
+    for (int32 Round = 1; Round < 100; ++Round)
+    {
+        Cycle();
+    }
+    EXPECT_EQ(World->GetActors().Num(), Actors);
+    EXPECT_EQ(Book->TotalAmountOfPages, Count);
+    CollectGarbage();
+    EXPECT_EQ(GetNumObjects(), Objects);
+    // Inside, the book holds its 25 pages and counts them.
+    MovePlayer(Inside);
+    EXPECT_EQ(CountPagesIn(Book), 25);
+    EXPECT_EQ(Book->TotalAmountOfPages, 25);
+    EXPECT_EQ(CountActorsOf(World, ABP_MasterPage_C::StaticClass()), 25);
 }
 
 TEST_F(BookSetupTest, RemovePagesDestroysEveryPageAndItsCaptureAndTouchesNothingElse)
@@ -547,6 +576,8 @@ TEST_F(BookSetupTest, RemovePagesDestroysEveryPageAndItsCaptureAndTouchesNothing
     const TArray<ABP_MasterPage_C*> Slots = Book->PageArray;
     const TArray<bool> Queued = Book->PageQueueAdded;
     const TArray<bool> Turned = Book->PageStartedTurn;
+    // A count content has set apart from the pages held goes down by the pages destroyed.
+    Book->TotalAmountOfPages = 7;
 
     ASSERT_TRUE(FReflectedCall(Book, "RemovePages").Run());
     EXPECT_EQ(CountPagesIn(Book), 0);
@@ -555,7 +586,7 @@ TEST_F(BookSetupTest, RemovePagesDestroysEveryPageAndItsCaptureAndTouchesNothing
     EXPECT_EQ(Book->PageQueueAdded, Queued);
     EXPECT_EQ(Book->PageStartedTurn, Turned);
     EXPECT_EQ(Book->TurnQueueForward, (TArray<int32>{2}));
-    EXPECT_EQ(Book->TotalAmountOfPages, 2);
+    EXPECT_EQ(Book->TotalAmountOfPages, 5);
     EXPECT_EQ(Book->Temp_int_Loop_Counter_Variable_1, 27);
     EXPECT_EQ(Book->CallFunc_Array_Get_Item_1, nullptr) << "the back cover's empty slot was read last";
     EXPECT_EQ(GatesOf(Book), (FGates{false, true, false, true})) << "the start gate is re-armed";
@@ -564,6 +595,36 @@ TEST_F(BookSetupTest, RemovePagesDestroysEveryPageAndItsCaptureAndTouchesNothing
     CollectGarbage();
     EXPECT_EQ(Book->PageArray[1], nullptr);
     EXPECT_EQ(Book->PageArray[2], nullptr);
+}
+
+TEST_F(BookSetupTest, RemovePagesCountsOutOnePagePerPageDestroyedAsScriptsCount)
+{
+    struct FCase
+    {
+        const char* Name;
+        int32 CountBefore;
+        int32 Pages;
+        int32 CountAfter;
+    };
+    const FCase Cases[] = {
+        {"the count of the pages held", 3, 3, 0},
+        {"a count set apart from the pages", 10, 3, 7},
+        {"no page held", 4, 0, 4},
+        {"the smallest count wraps round", -2147483647 - 1, 1, 2147483647},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        ABP_MasterBook_C* Book = SpawnBook();
+        Book->Pages = PlainPages(Case.Pages);
+        Book->SpawnPages();
+        Book->TotalAmountOfPages = Case.CountBefore;
+        Book->RemovePages();
+        EXPECT_EQ(Book->TotalAmountOfPages, Case.CountAfter);
+        // Pages already destroyed are not counted out again.
+        Book->RemovePages();
+        EXPECT_EQ(Book->TotalAmountOfPages, Case.CountAfter);
+    }
 }
 
 TEST_F(BookSetupTest, SampleBookSpawnedAtBeginPlayHoldsSixPagesInStackOrder)

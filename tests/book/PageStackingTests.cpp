@@ -74,6 +74,31 @@ TEST_F(PageStackingTest, OrderAndSpreadGiveTheStackPosition)
     }
 }
 
+TEST_F(PageStackingTest, OrdersAtTheEdgesOfTheIntegerRangeKeepTheirSide)
+{
+    // The order is negated as a 32-bit integer that wraps, as scripts negate it: the smallest order
+    // stays negative, so its page lies on the unturned side's half like the largest.
+    struct FCase
+    {
+        int32 Order;
+        float Y;
+    };
+    const FCase Cases[] = {
+        {-2147483647 - 1, -2147483648.0f * 0.18f},
+        {-2147483647, 2147483648.0f * 0.18f},
+        {2147483647, -2147483648.0f * 0.1f},
+    };
+    ABP_MasterPage_C* Page = SpawnPage();
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Order);
+        SetOrderByName(Page, Case.Order, 0.0f, false);
+        EXPECT_EQ(Page->OrderNumber, Case.Order);
+        EXPECT_FLOAT_EQ(Page->Root->RelativeLocation.Y, Case.Y);
+        EXPECT_EQ(Page->Root->RelativeLocation.Z, 0.0f);
+    }
+}
+
 TEST_F(PageStackingTest, StackPositionIsRelativeToThePagesAttachPoint)
 {
     ABP_MasterBook_C* Book = World->SpawnActor<ABP_MasterBook_C>(ABP_MasterBook_C::StaticClass(),

@@ -152,3 +152,36 @@ TEST_F(FWorldTest, TimersAreSetThroughTheLibrarysReflectedFunction)
     World->Tick(1.0f);
     EXPECT_EQ(Probe->Calls('A'), 2);
 }
+
+TEST_F(FWorldTest, ValidityTestIsAPureLibraryCall)
+{
+    UObject* Library = UKismetSystemLibrary::StaticClass()->GetDefaultObject();
+    UFunction* Function = Library->FindFunction(FName("IsValid"));
+    ASSERT_NE(Function, nullptr);
+    EXPECT_TRUE(Function->HasAnyFunctionFlags(FUNC_BlueprintPure));
+    ATreeActor* Live = World->SpawnActor<ATreeActor>();
+    ATreeActor* Destroyed = World->SpawnActor<ATreeActor>();
+    Destroyed->K2_DestroyActor();
+    struct FCase
+    {
+        const char* Name;
+        UObject* Object;
+        bool bValid;
+    };
+    const FCase Cases[] = {
+        {"none", nullptr, false},
+        {"a live actor", Live, true},
+        {"a component of a live actor", Live->Box, true},
+        {"an actor pending destruction", Destroyed, false},
+        {"a component of an actor pending destruction", Destroyed->Box, false},
+        {"a default object", Library, true},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        FParamBlock Block(Function);
+        Block.Get<UObject*>("Object") = Case.Object;
+        ASSERT_TRUE(CallFunctionByName(Library, FName("IsValid"), Block.GetData()));
+        EXPECT_EQ(Block.Get<uint8>("ReturnValue"), Case.bValid ? 1 : 0);
+    }
+}

@@ -60,6 +60,11 @@ void UKismetSystemLibrary::PrintString(const UObject*, const FString& InString, 
 #endif
 }
 
+bool UKismetSystemLibrary::IsValid(const UObject* Object)
+{
+    return ::IsValid(Object);
+}
+
 FString UKismetSystemLibrary::GetDisplayName(const UObject* Object)
 {
     return Object != nullptr ? Object->GetName() : FString();
@@ -79,6 +84,7 @@ UClass* UKismetSystemLibrary::StaticClass()
             .Function<&UKismetSystemLibrary::PrintString>(
                 "PrintString", Callable,
                 {"WorldContextObject", "InString", "bPrintToScreen", "bPrintToLog", "TextColor", "Duration"})
+            .Function<&UKismetSystemLibrary::IsValid>("IsValid", Pure, {"Object"})
             .Function<&UKismetSystemLibrary::GetDisplayName>("GetDisplayName", Pure, {"Object"});
     });
 }

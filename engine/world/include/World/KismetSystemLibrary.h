@@ -26,6 +26,9 @@ public:
     static void PrintString(const UObject* WorldContextObject, const FString& InString, bool bPrintToScreen,
                             bool bPrintToLog, FLinearColor TextColor, float Duration);
 
+    // The validity test: the object is set and not pending destruction.
+    static bool IsValid(const UObject* Object);
+
     // The object's name; empty for none.
     static FString GetDisplayName(const UObject* Object);
 };
