@@ -7,17 +7,6 @@
 
 namespace
 {
-bool ReadPositive(std::string_view Text, int32& OutValue)
-{
-    int64 Value = 0;
-    if (!ReadIntegerText(Text, 1, std::numeric_limits<int32>::max(), Value))
-    {
-        return false;
-    }
-    OutValue = static_cast<int32>(Value);
-    return true;
-}
-
 bool ReadSeed(std::string_view Text, int32& OutValue)
 {
     int64 Value = 0;
@@ -29,13 +18,6 @@ bool ReadSeed(std::string_view Text, int32& OutValue)
     return true;
 }
 
-bool ReadViewportSize(std::string_view Text, int32& OutWidth, int32& OutHeight)
-{
-    const std::size_t Cross = Text.find('x');
-    return Cross != std::string_view::npos && ReadPositive(Text.substr(0, Cross), OutWidth) &&
-           ReadPositive(Text.substr(Cross + 1), OutHeight);
-}
-
 // Reads the value of an option that takes one; false with the message when it is missing or bad.
 bool ReadOptionValue(std::string_view Option, std::string_view Value, FRunnerOptions& Options, FString& OutError)
 {
@@ -43,7 +25,7 @@ bool ReadOptionValue(std::string_view Option, std::string_view Value, FRunnerOpt
     {
         OutError = "--seed needs a 32-bit integer";
     }
-    else if (Option == "--fps" && !ReadPositive(Value, Options.FramesPerSecond))
+    else if (Option == "--fps" && !ReadPositiveInteger(Value, Options.FramesPerSecond))
     {
         OutError = "--fps needs a whole number above 0";
     }
@@ -54,6 +36,24 @@ bool ReadOptionValue(std::string_view Option, std::string_view Value, FRunnerOpt
     return OutError.empty();
 }
 } // namespace
+
+bool ReadPositiveInteger(std::string_view Text, int32& OutValue)
+{
+    int64 Value = 0;
+    if (!ReadIntegerText(Text, 1, std::numeric_limits<int32>::max(), Value))
+    {
+        return false;
+    }
+    OutValue = static_cast<int32>(Value);
+    return true;
+}
+
+bool ReadViewportSize(std::string_view Text, int32& OutWidth, int32& OutHeight)
+{
+    const std::size_t Cross = Text.find('x');
+    return Cross != std::string_view::npos && ReadPositiveInteger(Text.substr(0, Cross), OutWidth) &&
+           ReadPositiveInteger(Text.substr(Cross + 1), OutHeight);
+}
 
 bool ParseRunnerOptions(int ArgumentCount, const char* const* Arguments, FRunnerOptions& OutOptions, FString& OutError)
 {

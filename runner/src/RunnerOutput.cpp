@@ -1,7 +1,5 @@
 #include "Runner/RunnerOutput.h"
 
-#include <algorithm>
-
 namespace
 {
 // The category of the print facility's log lines.
@@ -36,9 +34,10 @@ void FRunnerOutput::PrintError(const FString& Line)
     Write(Err, Line);
 }
 
-int32 FRunnerOutput::CountSinceRestart(std::string_view Text) const
+int64 FRunnerOutput::CountSinceRestart(std::string_view Text) const
 {
-    return static_cast<int32>(std::count(TextsSinceRestart.begin(), TextsSinceRestart.end(), Text));
+    const auto Found = CountsSinceRestart.find(Text);
+    return Found != CountsSinceRestart.end() ? Found->second : 0;
 }
 
 void FRunnerOutput::Serialize(const FString& Text, ELogVerbosity::Type Verbosity, const FName& Category)
@@ -60,7 +59,7 @@ void FRunnerOutput::OnScriptMessage(ELogVerbosity::Type Verbosity, const FString
 
 void FRunnerOutput::PrintEngineLine(std::string_view Prefix, const FString& Text)
 {
-    TextsSinceRestart.push_back(Text);
+    ++CountsSinceRestart[Text];
     Write(Out, FString(Prefix) + Text);
 }
 

@@ -1,6 +1,7 @@
 #include "Runner/ScriptInterpreter.h"
 
 #include "Runner/LevelHost.h"
+#include "Runner/LevelOptions.h"
 #include "Runner/PropertyValue.h"
 #include "Runner/RunnerOutput.h"
 #include "Runner/ScriptSyntax.h"
@@ -11,6 +12,7 @@
 #include "Object/Class.h"
 #include "Object/Function.h"
 #include "Object/GarbageCollection.h"
+#include "UI/GameViewport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -155,7 +157,8 @@ ELineOutcome FScriptInterpreter::RunLine(std::string_view Line, int32 LineNumber
         {"expect", &FScriptInterpreter::Expect},   {"tick", &FScriptInterpreter::Tick},
         {"player", &FScriptInterpreter::Player},   {"destroy", &FScriptInterpreter::Destroy},
         {"gc", &FScriptInterpreter::CollectGarbageNow}, {"seed", &FScriptInterpreter::Seed},
-        {"screen", &FScriptInterpreter::Screen},
+        {"screen", &FScriptInterpreter::Screen},   {"fps", &FScriptInterpreter::SetFramesPerSecond},
+        {"viewport", &FScriptInterpreter::SetViewportSize},
     };
 
     CurrentLine = LineNumber;
@@ -322,13 +325,15 @@ bool FScriptInterpreter::Expect(const FTokens& Tokens, FString& OutError)
     {
         return ExpectOutput(Tokens, OutError);
     }
-    const char* Usage = "expect TARGET PROP = VALUE, expect TARGET PROP ~ VALUE TOLERANCE or expect output \"TEXT\" = N";
+    const char* Usage = "expect TARGET PROP = VALUE, expect TARGET PROP != VALUE, expect TARGET PROP ~ VALUE TOLERANCE "
+                        "or expect output \"TEXT\" = N ...";
     if (!CheckArgumentCount(Tokens, 5, 6, Usage, OutError))
     {
         return false;
     }
     const bool bNear = Tokens[3] == "~";
-    if ((Tokens[3] != "=" && !bNear) || Tokens.size() != (bNear ? 6u : 5u))
+    const bool bUnequal = Tokens[3] == "!=";
+    if ((Tokens[3] != "=" && !bUnequal && !bNear) || Tokens.size() != (bNear ? 6u : 5u))
     {
         OutError = FString("usage: ") + Usage;
         return false;
@@ -368,7 +373,7 @@ bool FScriptInterpreter::Expect(const FTokens& Tokens, FString& OutError)
     }
     const void* Actual = Property->ContainerPtrToValuePtr<void>(Location.Memory);
     const bool bHeld = bNear ? ValuesNear(Property, Actual, Expected.GetData(), Tolerance)
-                             : ValuesEqual(Property, Actual, Expected.GetData());
+                             : ValuesEqual(Property, Actual, Expected.GetData()) != bUnequal;
     if (!bHeld)
     {
         bExpectationFailed = true;
@@ -381,31 +386,52 @@ bool FScriptInterpreter::Expect(const FTokens& Tokens, FString& OutError)
 
 bool FScriptInterpreter::ExpectOutput(const FTokens& Tokens, FString& OutError)
 {
-    const char* Usage = "expect output \"TEXT\" = N";
-    FString Text;
-    int64 Count = 0;
-    if (!CheckArgumentCount(Tokens, 5, 5, Usage, OutError))
+    // Each "TEXT" = N is counted against the same lines, those since the previous count.
+    struct FOutputCount
     {
-        return false;
-    }
-    if (!ReadQuotedString(Tokens[2], Text) || Tokens[3] != "=")
+        FString Text;
+        int64 Count;
+    };
+    const char* Usage = "expect output \"TEXT\" = N [\"TEXT\" = N ...]";
+    if (Tokens.size() < 5 || (Tokens.size() - 2) % 3 != 0)
     {
         OutError = FString("usage: ") + Usage;
         return false;
     }
-    if (!ReadIntegerText(Tokens[4], 0, std::numeric_limits<int32>::max(), Count))
+    std::vector<FOutputCount> Counts;
+    for (std::size_t Index = 2; Index < Tokens.size(); Index += 3)
     {
-        OutError = "expected a count of lines (0 or more), got " + Quoted(Tokens[4]);
-        return false;
+        FOutputCount Count;
+        if (!ReadQuotedString(Tokens[Index], Count.Text) || Tokens[Index + 1] != "=")
+        {
+            OutError = FString("usage: ") + Usage;
+            return false;
+        }
+        if (!ReadIntegerText(Tokens[Index + 2], 0, std::numeric_limits<int32>::max(), Count.Count))
+        {
+            OutError = "expected a count of lines (0 or more), got " + Quoted(Tokens[Index + 2]);
+            return false;
+        }
+        const bool bRepeated = std::any_of(Counts.begin(), Counts.end(),
+                                           [&Count](const FOutputCount& Earlier) { return Earlier.Text == Count.Text; });
+        if (bRepeated)
+        {
+            OutError = QuoteString(Count.Text) + " is counted twice";
+            return false;
+        }
+        Counts.push_back(std::move(Count));
     }
-    const int32 Actual = Output.CountSinceRestart(Text);
+    for (const FOutputCount& Count : Counts)
+    {
+        const int64 Actual = Output.CountSinceRestart(Count.Text);
+        if (Actual != Count.Count)
+        {
+            bExpectationFailed = true;
+            Output.PrintResult(Printf("line %d: expected output ", CurrentLine) + QuoteString(Count.Text) +
+                               Printf(" = %lld, got %lld", static_cast<long long>(Count.Count), static_cast<long long>(Actual)));
+        }
+    }
     Output.RestartCount();
-    if (Actual != Count)
-    {
-        bExpectationFailed = true;
-        Output.PrintResult(Printf("line %d: expected output ", CurrentLine) + QuoteString(Text) +
-                           Printf(" = %lld, got %d", static_cast<long long>(Count), Actual));
-    }
     return true;
 }
 
@@ -423,6 +449,7 @@ bool FScriptInterpreter::Tick(const FTokens& Tokens, FString& OutError)
         OutError = Printf("tick %s: the number of frames must be from 0 to %.0f", Tokens[1].c_str(), MaxFramesPerTick);
         return false;
     }
+    bTicked = true;
     const float DeltaSeconds = 1.0f / static_cast<float>(FramesPerSecond);
     for (int64 Frame = 0; Frame < static_cast<int64>(Frames); ++Frame)
     {
@@ -504,5 +531,48 @@ bool FScriptInterpreter::Screen(const FTokens& Tokens, FString& OutError)
         Output.PrintResult(Line);
     }
     Output.PrintResult("--- end ---");
+    return true;
+}
+
+bool FScriptInterpreter::SetFramesPerSecond(const FTokens& Tokens, FString& OutError)
+{
+    int32 Frames = 0;
+    if (!CheckArgumentCount(Tokens, 2, 2, "fps N", OutError) || !CheckBeforeFirstTick("fps", OutError))
+    {
+        return false;
+    }
+    if (!ReadPositiveInteger(Tokens[1], Frames))
+    {
+        OutError = "fps: expected a whole number above 0, got " + Quoted(Tokens[1]);
+        return false;
+    }
+    FramesPerSecond = Frames;
+    return true;
+}
+
+bool FScriptInterpreter::SetViewportSize(const FTokens& Tokens, FString& OutError)
+{
+    int32 Width = 0;
+    int32 Height = 0;
+    if (!CheckArgumentCount(Tokens, 2, 2, "viewport WxH", OutError) || !CheckBeforeFirstTick("viewport", OutError))
+    {
+        return false;
+    }
+    if (!ReadViewportSize(Tokens[1], Width, Height))
+    {
+        OutError = "viewport: expected WIDTHxHEIGHT, both above 0, got " + Quoted(Tokens[1]);
+        return false;
+    }
+    Host.GetViewport().SetSize(Width, Height);
+    return true;
+}
+
+bool FScriptInterpreter::CheckBeforeFirstTick(const char* Command, FString& OutError) const
+{
+    if (bTicked)
+    {
+        OutError = FString(Command) + " must come before the first tick, as it holds for the whole level";
+        return false;
+    }
     return true;
 }

@@ -10,7 +10,9 @@
 #include "Object/Property.h"
 #include "Object/ScriptStruct.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <system_error>
 
 namespace
@@ -19,6 +21,8 @@ namespace
 constexpr const char* EngineClassPackages[] = {"/Script/CoreUObject", "/Script/Engine", "/Script/UMG"};
 
 constexpr std::string_view LastOutputsName = "last";
+// Words that commands and values read as themselves, so no script name may take them.
+constexpr std::string_view ReservedWords[] = {LastOutputsName, "output", "none", "true", "false", "unset"};
 
 FString Quoted(std::string_view Text)
 {
@@ -189,7 +193,7 @@ bool FTargetResolver::IsValidScriptName(std::string_view Name, FString& OutError
         OutError = Quoted(Name) + " is not a name (letters, digits and '_', not starting with a digit)";
         return false;
     }
-    if (Name == LastOutputsName || Name == "output" || Name == "none" || Name == "true" || Name == "false")
+    if (std::find(std::begin(ReservedWords), std::end(ReservedWords), Name) != std::end(ReservedWords))
     {
         OutError = Quoted(Name) + " is a reserved word";
         return false;

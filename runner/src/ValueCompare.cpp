@@ -14,8 +14,16 @@ bool IsTransform(const UProperty* Property)
     return Struct != nullptr && Struct->Struct == StaticStruct<FTransform>();
 }
 
+// The fields a comparison walks: none for a transform, whose rotation has two equal forms, nor for
+// a structure that shows no fields (a timer handle); those compare whole.
+TArray<UProperty*> FieldsToWalk(const UProperty* Property)
+{
+    const UStructProperty* Struct = Cast<UStructProperty>(Property);
+    return Struct != nullptr && !IsTransform(Property) ? CollectFields(Struct->Struct) : TArray<UProperty*>();
+}
+
 // Walks two values of the same property in step: LeafEqual decides for every property that is
-// neither an array nor a structure, and for transforms, whose rotation has two equal forms.
+// neither an array nor a structure with fields to walk.
 template <class FLeafEqual>
 bool Compare(const UProperty* Property, const void* A, const void* B, const FLeafEqual& LeafEqual)
 {
@@ -35,10 +43,10 @@ bool Compare(const UProperty* Property, const void* A, const void* B, const FLea
         }
         return true;
     }
-    const UStructProperty* Struct = Cast<UStructProperty>(Property);
-    if (Struct != nullptr && !IsTransform(Property))
+    const TArray<UProperty*> Fields = FieldsToWalk(Property);
+    if (!Fields.IsEmpty())
     {
-        for (const UProperty* Field : CollectFields(Struct->Struct))
+        for (const UProperty* Field : Fields)
         {
             if (!Compare(Field, Field->ContainerPtrToValuePtr<void>(A), Field->ContainerPtrToValuePtr<void>(B), LeafEqual))
             {

@@ -10,6 +10,7 @@
 #include "Object/CoreStructs.h"
 #include "Object/Enum.h"
 #include "Object/ScriptStruct.h"
+#include "World/TimerHandle.h"
 
 #include <charconv>
 #include <limits>
@@ -44,7 +45,15 @@ const UEnum* EnumOf(const UProperty* Property)
     return nullptr;
 }
 
-// By display text first, then by internal name, then by number; only registered values count.
+// True for a whole number as a script writes one: digits with an optional leading minus.
+bool LooksLikeInteger(std::string_view Text)
+{
+    const std::string_view Digits = Text.starts_with('-') ? Text.substr(1) : Text;
+    return !Digits.empty() && Digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// By display text first, then by internal name, then by number: any byte, registered or not, as
+// the engine passes enumerations as bytes and the "any other value" branches take the rest.
 bool ReadEnumerator(const UEnum* Enum, std::string_view Text, int64& OutValue, FString& OutError)
 {
     FString Word(Text);
@@ -71,11 +80,13 @@ bool ReadEnumerator(const UEnum* Enum, std::string_view Text, int64& OutValue, F
             return true;
         }
     }
-    int64 Number = 0;
-    if (ReadIntegerText(Word, std::numeric_limits<int64>::min(), std::numeric_limits<int64>::max(), Number) &&
-        Enum->GetIndexByValue(Number) != INDEX_NONE)
+    if (LooksLikeInteger(Word))
     {
-        OutValue = Number;
+        if (!ReadIntegerText(Word, 0, 255, OutValue))
+        {
+            OutError = Enum->GetName() + " values are bytes: " + Quoted(Word) + " is not from 0 to 255";
+            return false;
+        }
         return true;
     }
     OutError = Enum->GetName() + " has no enumerator " + Quoted(Word);
@@ -145,6 +156,50 @@ FString WriteTransform(const FTransform& Transform)
            FormatFloat(Scale.X) + "," + FormatFloat(Scale.Y) + "," + FormatFloat(Scale.Z) + ")";
 }
 
+// A timer handle is made only by setting a timer, so a script takes a set one from where it is
+// held (a member, an output) and writes only the unset one.
+constexpr std::string_view UnsetHandleText = "unset";
+constexpr std::string_view SetHandlePrefix = "timer:";
+
+bool IsTimerHandle(const UStruct* Struct)
+{
+    return Struct == StaticStruct<FTimerHandle>();
+}
+
+bool ReadTimerHandle(std::string_view Text, FTimerHandle& Out, const FTargetResolver& Resolver, FString& OutError)
+{
+    if (Text == UnsetHandleText)
+    {
+        Out = FTimerHandle();
+        return true;
+    }
+    if (Text.starts_with(SetHandlePrefix))
+    {
+        OutError = "a set timer handle cannot be written; name where one is held (book.Timer_Cover)";
+        return false;
+    }
+    FTargetLocation Held;
+    FString TargetError;
+    if (!Resolver.Resolve(Text, Held, TargetError))
+    {
+        OutError = "expected unset or a target that holds a TimerHandle: " + TargetError;
+        return false;
+    }
+    if (!IsTimerHandle(Held.Type))
+    {
+        OutError = Quoted(Text) + " is a " + Held.Type->GetName() + ", not a TimerHandle";
+        return false;
+    }
+    Out = *static_cast<const FTimerHandle*>(Held.Memory);
+    return true;
+}
+
+FString WriteTimerHandle(const FTimerHandle& Handle)
+{
+    return Handle.IsValid() ? FString(SetHandlePrefix) + Printf("%u", Handle.GetSerialNumber())
+                            : FString(UnsetHandleText);
+}
+
 // The inside of "(...)" or "[...]"; false when Text is not wrapped in that pair.
 bool Unwrap(std::string_view Text, char Open, char Close, std::string_view& OutInside)
 {
@@ -169,6 +224,10 @@ bool ReadStruct(const UStructProperty* Property, std::string_view Text, void* Va
             return false;
         }
         return true;
+    }
+    if (IsTimerHandle(Struct))
+    {
+        return ReadTimerHandle(Text, *static_cast<FTimerHandle*>(Value), Resolver, OutError);
     }
     const TArray<UProperty*> Fields = CollectFields(Struct);
     const bool bWrapped = Unwrap(Text, '(', ')', Inside);
@@ -202,6 +261,10 @@ FString WriteStruct(const UStructProperty* Property, const void* Value)
     if (IsTransform(Property->Struct))
     {
         return WriteTransform(*static_cast<const FTransform*>(Value));
+    }
+    if (IsTimerHandle(Property->Struct))
+    {
+        return WriteTimerHandle(*static_cast<const FTimerHandle*>(Value));
     }
     FString Result = "(";
     const TArray<UProperty*> Fields = CollectFields(Property->Struct);
@@ -330,11 +393,6 @@ bool ReadValueText(const UProperty* Property, std::string_view Text, void* Value
         int64 Enumerator = 0;
         if (!ReadEnumerator(Enum, Text, Enumerator, OutError))
         {
-            return false;
-        }
-        if (Enumerator < 0 || Enumerator > 255)
-        {
-            OutError = Printf("enumerator value %lld does not fit in a byte", static_cast<long long>(Enumerator));
             return false;
         }
         *static_cast<uint8*>(Value) = static_cast<uint8>(Enumerator);

@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedSpawnTest,
         FRefusedLineCase{"spawn last RunnerProbe_C", "'last' is a reserved word"},
         FRefusedLineCase{"spawn output RunnerProbe_C", "'output' is a reserved word"},
         FRefusedLineCase{"spawn none RunnerProbe_C", "'none' is a reserved word"},
+        FRefusedLineCase{"spawn unset RunnerProbe_C", "'unset' is a reserved word"},
         FRefusedLineCase{"spawn a.b RunnerProbe_C", "'a.b' is not a name"},
         FRefusedLineCase{"spawn 9lives RunnerProbe_C", "'9lives' is not a name"},
         FRefusedLineCase{"spawn p RunnerProbe_C Count=1 Scale=wide", "Scale (float): expected a float, got 'wide'"},
@@ -159,7 +160,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedCallTest,
         FRefusedLineCase{"call p Add A=1 A=2", "'A' is given twice"},
         FRefusedLineCase{"call nobody Tock", "unknown target 'nobody'"},
         FRefusedLineCase{"call p.Location Tock", "'p.Location' is a Vector, not an object"},
-        FRefusedLineCase{"call gone Tock", "'gone' has been destroyed; nothing can be called on it"}));
+        FRefusedLineCase{"call gone Tock", "'gone' has been destroyed; nothing can be called on it"},
+        FRefusedLineCase{"call /Script/Engine.Default__KismetSystemLibrary K2_IsValidTimerHandle Handle=p.Tocks",
+                         "Handle (TimerHandle): expected unset or a target that holds a TimerHandle: 'p.Tocks' is a int32"}));
 
 TEST_F(CommandTest, SetWritesIntoStructuresAlongAPath)
 {
@@ -180,12 +183,56 @@ TEST_F(CommandTest, AFailedExpectationIsReportedAndTheScriptGoesOn)
                  "expect p Count = 3\n"
                  "expect p Location ~ (1,2,3.5) 0.25\n"
                  "expect p Count = 2\n"
+                 "expect p Count != 2\n"
                  "set p Count=9\n",
                  ExitExpectationFailed);
     EXPECT_EQ(OutText(), "line 2: expected p.Count = 3, got 2\n"
-                         "line 3: expected p.Location ~ (1,2,3.5) within 0.25, got (1,2,3)\n");
+                         "line 3: expected p.Location ~ (1,2,3.5) within 0.25, got (1,2,3)\n"
+                         "line 5: expected p.Count != 2, got 2\n");
     EXPECT_EQ(Named<ARunnerProbe>("p")->Count, 9);
 }
+
+struct FComparisonCase
+{
+    const char* Property;
+    const char* Value;
+    const char* Other;
+    bool bEqual;
+};
+
+// `=` holds exactly where `!=` does not.
+class ComparisonTest : public RunnerTest, public ::testing::WithParamInterface<FComparisonCase>
+{
+};
+
+TEST_P(ComparisonTest, EqualAndUnequalAreOpposites)
+{
+    const FComparisonCase& Case = GetParam();
+    StartSession();
+    ASSERT_EQ(RunLine("spawn p RunnerProbe_C"), ELineOutcome::Done);
+    ASSERT_EQ(RunLine(FString("set p ") + Case.Property + "=" + Case.Value), ELineOutcome::Done) << ErrText();
+    const FString Compared = FString("expect p ") + Case.Property;
+    EXPECT_EQ(RunLine(Compared + " = " + Case.Other), Case.bEqual ? ELineOutcome::Done : ELineOutcome::ExpectationFailed);
+    EXPECT_EQ(RunLine(Compared + " != " + Case.Other), Case.bEqual ? ELineOutcome::ExpectationFailed : ELineOutcome::Done);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ComparisonTest,
+    ::testing::Values(
+        FComparisonCase{"Count", "3", "3", true},
+        FComparisonCase{"Count", "3", "-3", false},
+        FComparisonCase{"Scale", "0.1", "0.1", true},
+        // The next float up.
+        FComparisonCase{"Scale", "0.1", "0.10000001", false},
+        FComparisonCase{"SpawnMode", "2", "SpawnOnPickUp", true},
+        FComparisonCase{"SpawnMode", "7", "8", false},
+        FComparisonCase{"Label", "\"a\"", "\"A\"", false},
+        FComparisonCase{"Caption", "\"shown\"", "\"shown\"", true},
+        FComparisonCase{"Other", "p", "none", false},
+        FComparisonCase{"Numbers", "[1,2]", "[1,2]", true},
+        FComparisonCase{"Numbers", "[1,2]", "[1,2,3]", false},
+        FComparisonCase{"Location", "(1,2,3)", "(1,2,3.5)", false},
+        FComparisonCase{"Timer", "unset", "unset", true},
+        FComparisonCase{"Timer", "unset", "p.Timer", true}));
 
 struct FNearCase
 {
@@ -250,6 +297,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedExpectationTest,
         FRefusedLineCase{"expect p Count == 1", "usage: expect TARGET PROP = VALUE"},
         FRefusedLineCase{"expect p Count = 1 2", "usage: expect TARGET PROP = VALUE"},
         FRefusedLineCase{"expect p Scale ~ 1", "usage: expect TARGET PROP = VALUE"},
+        FRefusedLineCase{"expect p Count != 1 0.5", "usage: expect TARGET PROP = VALUE"},
+        FRefusedLineCase{"expect p Count =! 1", "usage: expect TARGET PROP = VALUE"},
+        FRefusedLineCase{"expect p Count != one", "Count (int32): expected a 32-bit integer, got 'one'"},
         FRefusedLineCase{"expect p Count = one", "Count (int32): expected a 32-bit integer, got 'one'"},
         FRefusedLineCase{"expect p Depth = 1", "'p' (RunnerProbe_C) has no property 'Depth'"},
         FRefusedLineCase{"expect p Count ~ 1 0.5", "'~' compares floats and vectors; Count is a int32"},
@@ -258,7 +308,12 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedExpectationTest,
         FRefusedLineCase{"expect p Scale ~ 1 wide", "tolerance: expected a number, got 'wide'"},
         FRefusedLineCase{"expect output Lerping = 0", "usage: expect output \"TEXT\" = N"},
         FRefusedLineCase{"expect output \"Lerping\" = -1", "expected a count of lines (0 or more), got '-1'"},
-        FRefusedLineCase{"expect output \"Lerping\" > 1", "usage: expect output \"TEXT\" = N"}));
+        FRefusedLineCase{"expect output \"Lerping\" > 1", "usage: expect output \"TEXT\" = N"},
+        FRefusedLineCase{"expect output \"A\" = 1 \"B\"", "usage: expect output \"TEXT\" = N [\"TEXT\" = N ...]"},
+        FRefusedLineCase{"expect output \"A\" = 1 \"B\" = 2 3", "usage: expect output \"TEXT\" = N"},
+        FRefusedLineCase{"expect output \"A\" = 1 B = 2", "usage: expect output \"TEXT\" = N"},
+        FRefusedLineCase{"expect output \"A\" = 1 \"B\" = many", "expected a count of lines (0 or more), got 'many'"},
+        FRefusedLineCase{"expect output \"A\" = 1 \"A\" = 2", "\"A\" is counted twice"}));
 
 struct FTickCase
 {
@@ -297,6 +352,42 @@ INSTANTIATE_TEST_SUITE_P(Frames, TickTest,
         FTickCase{30, "0.05", 2},
         FTickCase{1, "2.5", 3},
         FTickCase{120, "0.25", 30}));
+
+TEST_F(CommandTest, AFramesPerSecondLineTakesThePlaceOfTheOption)
+{
+    FRunnerOptions Options;
+    Options.FramesPerSecond = 60;
+    // 1.1 s is 4.4 frames of 0.25 s: four of them.
+    EXPECT_EQ(Play("fps 30\nfps 4\ntick 1.1\n", Options), ExitPassed) << ErrText();
+    EXPECT_EQ(Session->GetHost().GetWorld()->GetTimeSeconds(), 1.0f);
+}
+
+TEST_F(CommandTest, AViewportLineSizesTheViewport)
+{
+    FRunnerOptions Options;
+    Options.ViewportWidth = 800;
+    Options.ViewportHeight = 600;
+    EXPECT_EQ(Play("viewport 640x480\nscreen\nviewport 1920x1080\n", Options), ExitPassed) << ErrText();
+    EXPECT_EQ(Session->GetHost().GetViewport().GetWidth(), 1920);
+    EXPECT_EQ(Session->GetHost().GetViewport().GetHeight(), 1080);
+}
+
+TEST_F(CommandTest, FramesPerSecondAndViewportAreRefusedOnceTimeHasPassed)
+{
+    StartSession();
+    ASSERT_EQ(RunLine("tick 0", 1), ELineOutcome::Done);
+    EXPECT_EQ(RunLine("fps 4", 2), ELineOutcome::ScriptError);
+    EXPECT_TRUE(ReportedError(2, "fps must come before the first tick")) << ErrText();
+    Err.str("");
+    EXPECT_EQ(RunLine("viewport 640x480", 3), ELineOutcome::ScriptError);
+    EXPECT_TRUE(ReportedError(3, "viewport must come before the first tick")) << ErrText();
+    // Both refused lines changed nothing: 60 frames a second, 1280x720.
+    ASSERT_EQ(RunLine("tick 0.05", 4), ELineOutcome::Done);
+    const double FrameAtSixty = 1.0f / 60.0f;
+    EXPECT_EQ(Session->GetHost().GetWorld()->GetTimeSeconds(), static_cast<float>(FrameAtSixty + FrameAtSixty + FrameAtSixty));
+    EXPECT_EQ(Session->GetHost().GetViewport().GetWidth(), 1280);
+    EXPECT_EQ(Session->GetHost().GetViewport().GetHeight(), 720);
+}
 
 TEST_F(CommandTest, TickRunsTimersSetThroughTheScriptLibrary)
 {
@@ -407,6 +498,12 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedCommandTest,
         FRefusedLineCase{"seed", "usage: seed N"},
         FRefusedLineCase{"seed 1.5", "seed: expected a 32-bit integer, got '1.5'"},
         FRefusedLineCase{"screen all", "usage: screen"},
+        FRefusedLineCase{"fps", "usage: fps N"},
+        FRefusedLineCase{"fps 0", "fps: expected a whole number above 0, got '0'"},
+        FRefusedLineCase{"fps 2.5", "fps: expected a whole number above 0, got '2.5'"},
+        FRefusedLineCase{"viewport 640", "viewport: expected WIDTHxHEIGHT, both above 0, got '640'"},
+        FRefusedLineCase{"viewport 0x480", "viewport: expected WIDTHxHEIGHT, both above 0, got '0x480'"},
+        FRefusedLineCase{"viewport 640x480 1", "usage: viewport WxH"},
         FRefusedLineCase{"set p Label=\"open", "unterminated string"}));
 
 TEST_F(CommandTest, PlayerWithoutACharacterIsAScriptError)

@@ -52,6 +52,41 @@ TEST_F(OutputTest, ExpectOutputCountsLinesByTextSinceTheLastCount)
                  ExitPassed);
 }
 
+TEST_F(OutputTest, SeveralTextsAreCountedOverTheSameLines)
+{
+    EXPECT_PLAYS("spawn p RunnerProbe_C\n"
+                 "call p Shout Message=\"A\" bToScreen=true bToLog=true\n"
+                 "call p Shout Message=\"B\" bToScreen=true\n"
+                 "call p Warn Message=\"B\"\n"
+                 "expect output \"A\" = 2 \"B\" = 2 \"C\" = 0\n"
+                 "expect output \"A\" = 0 \"B\" = 0\n"
+                 "call p Shout Message=\"B\" bToLog=true\n"
+                 "expect output \"A\" = 1 \"B\" = 1 \"C\" = 1\n"
+                 "expect output \"B\" = 0\n",
+                 ExitExpectationFailed);
+    // Each count that fails says so on its own line; the one that held says nothing.
+    EXPECT_EQ(OutText(), "[screen] A\n[log] A\n[screen] B\n[engine] Warning: B\n[log] B\n"
+                         "line 8: expected output \"A\" = 1, got 0\n"
+                         "line 8: expected output \"C\" = 1, got 0\n");
+}
+
+TEST_F(OutputTest, OnlyACountPerTextIsKept)
+{
+    StartSession();
+    ASSERT_EQ(RunLine("spawn p RunnerProbe_C"), ELineOutcome::Done);
+    for (int32 Line = 0; Line < 1000; ++Line)
+    {
+        ASSERT_EQ(RunLine(Line % 100 == 0 ? "call p Warn Message=\"rare\"" : "call p Shout Message=\"often\" bToLog=true"),
+                  ELineOutcome::Done);
+    }
+    const FRunnerOutput& Output = Session->GetOutput();
+    EXPECT_EQ(Output.NumCountedTexts(), 2u);
+    EXPECT_EQ(Output.CountSinceRestart("often"), 990);
+    EXPECT_EQ(Output.CountSinceRestart("rare"), 10);
+    EXPECT_EQ(RunLine("expect output \"often\" = 990 \"rare\" = 10"), ELineOutcome::Done);
+    EXPECT_EQ(Output.NumCountedTexts(), 0u);
+}
+
 TEST_F(OutputTest, AFailedOutputCountSaysWhatItFound)
 {
     EXPECT_PLAYS("spawn p RunnerProbe_C\ncall p Shout Message=\"two words\" bToLog=true\nexpect output \"two words\" = 2\n",

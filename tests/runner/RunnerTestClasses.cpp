@@ -47,6 +47,8 @@ void ReflectProbe(UClass* Class)
         .Property<&ARunnerProbe::Tint>("Tint", Visible)
         .Property<&ARunnerProbe::Argument>("Argument", Visible)
         .Property<&ARunnerProbe::Mesh>("Mesh", CPF_BlueprintVisible | CPF_InstancedReference)
+        .Property<&ARunnerProbe::Timer>("Timer", Visible)
+        .Property<&ARunnerProbe::Timers>("Timers", Visible)
         .Property<&ARunnerProbe::Constructions>("Constructions", Visible)
         .Property<&ARunnerProbe::CountAtConstruction>("CountAtConstruction", Visible)
         .Property<&ARunnerProbe::bBegunPlay>("bBegunPlay", Visible)
@@ -61,7 +63,8 @@ void ReflectProbe(UClass* Class)
         .Function<&ARunnerProbe::Shout>("Shout", Callable, {"Message", "bToScreen", "bToLog"})
         .Function<&ARunnerProbe::ReadOutOfRange>("ReadOutOfRange", Callable, {"Index"})
         .Function<&ARunnerProbe::Warn>("Warn", Callable, {"Message"})
-        .Function<&ARunnerProbe::Tock>("Tock", Callable);
+        .Function<&ARunnerProbe::Tock>("Tock", Callable)
+        .Function<&ARunnerProbe::ModeNumber>("ModeNumber", Callable | FUNC_BlueprintPure, {"Mode"});
 }
 } // namespace
 
@@ -127,6 +130,11 @@ void ARunnerProbe::Warn(FString Message)
 void ARunnerProbe::Tock()
 {
     ++Tocks;
+}
+
+int32 ARunnerProbe::ModeNumber(E_Spawn Mode)
+{
+    return static_cast<int32>(Mode);
 }
 
 UClass* ARunnerProbe::StaticClass()

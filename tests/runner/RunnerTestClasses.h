@@ -6,6 +6,7 @@
 #include "Object/CoreStructs.h"
 #include "World/Actor.h"
 #include "World/SkeletalMeshComponent.h"
+#include "World/TimerHandle.h"
 #include "book/E_Spawn.h"
 #include "book/E_WidgetPageResolution.h"
 
@@ -33,6 +34,8 @@ public:
     virtual void ReadOutOfRange(int32 Index);
     virtual void Warn(FString Message);
     virtual void Tock();
+    // The number the engine passed for the enumerator.
+    virtual int32 ModeNumber(E_Spawn Mode);
 
     bool bFlag = false;
     int32 Count = 0;
@@ -57,6 +60,8 @@ public:
     FLinearColor Tint;
     FFormatArgumentData Argument;
     USkeletalMeshComponent* Mesh = nullptr;
+    FTimerHandle Timer;
+    TArray<FTimerHandle> Timers;
 
     int32 Constructions = 0;
     int32 CountAtConstruction = -1;

@@ -60,6 +60,12 @@ INSTANTIATE_TEST_SUITE_P(Forms, ValueFormTest,
         FValueCase{"SpawnMode", "\"SpawnOnPickUp\"", "SpawnOnPickUp"},
         FValueCase{"SpawnMode", "E_MAX", "\"E MAX\""},
         FValueCase{"SpawnMode", "\"E MAX\"", "\"E MAX\""},
+        FValueCase{"SpawnMode", "3", "\"E MAX\""},
+        // A byte without an enumerator: the "any other value" of the functions that switch on it.
+        FValueCase{"SpawnMode", "7", "7"},
+        FValueCase{"SpawnMode", "255", "255"},
+        FValueCase{"Modes", "[9,SpawnInRadius]", "[9,SpawnInRadius]"},
+        FValueCase{"AnimationMode", "200", "200"},
         FValueCase{"Resolution", "2048x2048", "2048x2048"},
         FValueCase{"Resolution", "0", "1024x1024"},
         FValueCase{"AnimationMode", "AnimationSingleNode", "AnimationSingleNode"},
@@ -90,7 +96,9 @@ INSTANTIATE_TEST_SUITE_P(Forms, ValueFormTest,
         FValueCase{"Rotation", "(10,20,30)", "(10,20,30)"},
         FValueCase{"Placement", "(1,2,3;0,0,90;1,1,2)", "(1,2,3;0,0,90;1,1,2)"},
         FValueCase{"Tint", "(1,0.5,0.25,1)", "(1,0.5,0.25,1)"},
-        FValueCase{"Argument", "(\"Amount\",Int,\"five\",5,0.5,0)", "(\"Amount\",Int,\"five\",5,0.5,0)"}));
+        FValueCase{"Argument", "(\"Amount\",Int,\"five\",5,0.5,0)", "(\"Amount\",Int,\"five\",5,0.5,0)"},
+        FValueCase{"Timer", "unset", "unset"},
+        FValueCase{"Timers", "[unset,p.Timer]", "[unset,unset]"}));
 
 TEST_F(RunnerTest, AnObjectOutsideTheLevelPrintsByItsEngineName)
 {
@@ -131,7 +139,12 @@ INSTANTIATE_TEST_SUITE_P(Values, ValueErrorTest,
         FValueErrorCase{"Numbers=[1,2147483648]", "element 1: expected a 32-bit integer, got '2147483648'"},
         FValueErrorCase{"Numbers=1,2", "Numbers (array of int32): expected an array [a,b,...], got '1,2'"},
         FValueErrorCase{"SpawnMode=Sometimes", "SpawnMode (E_Spawn): E_Spawn has no enumerator 'Sometimes'"},
-        FValueErrorCase{"SpawnMode=7", "E_Spawn has no enumerator '7'"},
+        FValueErrorCase{"SpawnMode=256", "SpawnMode (E_Spawn): E_Spawn values are bytes: '256' is not from 0 to 255"},
+        FValueErrorCase{"SpawnMode=-1", "E_Spawn values are bytes: '-1' is not from 0 to 255"},
+        FValueErrorCase{"SpawnMode=99999999999999999999", "E_Spawn values are bytes: '99999999999999999999' is not"},
+        FValueErrorCase{"Modes=[0,256]", "Modes (array of E_Spawn): element 1: E_Spawn values are bytes: '256'"},
+        FValueErrorCase{"AnimationMode=256", "AnimationMode (EAnimationMode): EAnimationMode values are bytes"},
+        FValueErrorCase{"SpawnMode=7.5", "E_Spawn has no enumerator '7.5'"},
         FValueErrorCase{"SpawnMode=spawninradius", "E_Spawn has no enumerator 'spawninradius'"},
         FValueErrorCase{"AnimationMode=Blueprint", "AnimationMode (EAnimationMode): EAnimationMode has no enumerator 'Blueprint'"},
         FValueErrorCase{"Label=unquoted", "Label (string): expected a string in double quotes, got 'unquoted'"},
@@ -151,10 +164,30 @@ INSTANTIATE_TEST_SUITE_P(Values, ValueErrorTest,
         FValueErrorCase{"Placement=(1,2,3)", "Placement (Transform): expected a transform (x,y,z;pitch,yaw,roll;sx,sy,sz), got '(1,2,3)'"},
         FValueErrorCase{"Placement=(1,2,3;4,5,6;7,8)", "expected a transform"},
         FValueErrorCase{"Argument=(\"A\",Sometimes,\"\",0,0,0)", "Argument (FormatArgumentData): FormatArgumentData.ArgumentValueType: EFormatArgumentType has no enumerator 'Sometimes'"},
+        // A handle comes only from where one is held.
+        FValueErrorCase{"Timer=p.Count", "Timer (TimerHandle): expected unset or a target that holds a TimerHandle: 'p.Count' is a int32, not an object or structure"},
+        FValueErrorCase{"Timer=p", "Timer (TimerHandle): 'p' is a RunnerProbe_C, not a TimerHandle"},
+        FValueErrorCase{"Timer=p.Location", "Timer (TimerHandle): 'p.Location' is a Vector, not a TimerHandle"},
+        FValueErrorCase{"Timer=5", "expected unset or a target that holds a TimerHandle: unknown target '5'"},
+        FValueErrorCase{"Timer=()", "expected unset or a target that holds a TimerHandle"},
+        FValueErrorCase{"Timer=timer:1", "Timer (TimerHandle): a set timer handle cannot be written; name where one is held"},
+        FValueErrorCase{"Timers=[unset,p.Scale]", "Timers (array of TimerHandle): element 1: expected unset or a target"},
         FValueErrorCase{"Nope=1", "'p' (RunnerProbe_C) has no property 'Nope'"},
         FValueErrorCase{"Count", "expected NAME=VALUE, got 'Count'"},
         FValueErrorCase{"=3", "expected NAME=VALUE, got '=3'"},
         FValueErrorCase{"Count=6", "'Count' is given twice"}));
+
+TEST_F(RunnerTest, AnyByteReachesACalledFunctionAsThatNumber)
+{
+    EXPECT_PLAYS("spawn p RunnerProbe_C\n"
+                 "call p ModeNumber Mode=SpawnOnPickUp\n"
+                 "call p ModeNumber Mode=E_MAX\n"
+                 "call p ModeNumber Mode=200\n"
+                 "call p ModeNumber Mode=256\n",
+                 ExitScriptError);
+    EXPECT_EQ(OutText(), "p.ModeNumber -> ReturnValue=2\np.ModeNumber -> ReturnValue=3\np.ModeNumber -> ReturnValue=200\n");
+    EXPECT_TRUE(ReportedError(5, "Mode (E_Spawn): E_Spawn values are bytes: '256' is not from 0 to 255")) << ErrText();
+}
 
 TEST(FormatFloatTest, IsTheShortestTextThatReadsBack)
 {

@@ -309,6 +309,22 @@ TEST_F(FTimerTest, ClearAndInvalidateStopsTheTimerAndUnsetsTheHandle)
     EXPECT_EQ(Probe->Calls('A'), 0);
 }
 
+TEST_F(FTimerTest, SerialNumbersTellTheHandlesOfTimersApart)
+{
+    EXPECT_EQ(FTimerHandle().GetSerialNumber(), 0u);
+    FTimerHandle First = Set("TickA", 0.1f);
+    const FTimerHandle Copy = First;
+    const FTimerHandle Other = Set("TickB", 0.1f);
+    UKismetSystemLibrary::K2_ClearAndInvalidateTimerHandle(Probe, First);
+    // The cleared timer's place is taken again, by a timer of its own serial.
+    const FTimerHandle Reused = Set("TickA", 0.1f);
+    EXPECT_NE(Copy.GetSerialNumber(), 0u);
+    EXPECT_NE(Copy.GetSerialNumber(), Other.GetSerialNumber());
+    EXPECT_NE(Copy.GetSerialNumber(), Reused.GetSerialNumber());
+    EXPECT_NE(Other.GetSerialNumber(), Reused.GetSerialNumber());
+    EXPECT_EQ(First.GetSerialNumber(), 0u);
+}
+
 TEST_F(FTimerTest, ATimerOfADestroyedActorIsDroppedWhenDue)
 {
     const FTimerHandle Handle = Set("TickA", 0.1f);

@@ -3,8 +3,11 @@
 #include "Core/String.h"
 #include "Core/Types.h"
 
+#include <string_view>
+
 // The settings of one run of bookplay:
 //   bookplay [--seed N] [--fps N] [--viewport WxH] [--time] [LEVEL]
+// A level's own `fps` and `viewport` lines take the place of the options.
 struct FRunnerOptions
 {
     int32 Seed = 1;
@@ -23,6 +26,11 @@ inline constexpr const char* BookplayUsage = "usage: bookplay [--seed N] [--fps 
 inline constexpr int32 ExitPassed = 0;
 inline constexpr int32 ExitExpectationFailed = 1;
 inline constexpr int32 ExitScriptError = 2;
+
+// A whole number above 0 ("60"), and a viewport size of two of them ("1280x720"); the level lines
+// `fps` and `viewport` read them as the options do.
+bool ReadPositiveInteger(std::string_view Text, int32& OutValue);
+bool ReadViewportSize(std::string_view Text, int32& OutWidth, int32& OutHeight);
 
 // False with a message for an unknown option, a bad number or more than one level.
 bool ParseRunnerOptions(int ArgumentCount, const char* const* Arguments, FRunnerOptions& OutOptions, FString& OutError);

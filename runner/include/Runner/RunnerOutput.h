@@ -4,10 +4,11 @@
 #include "Core/ScriptMessages.h"
 #include "Core/String.h"
 
+#include <cstddef>
 #include <functional>
+#include <map>
 #include <ostream>
 #include <string_view>
-#include <vector>
 
 // Where everything a level prints goes, as it happens. Engine output gets a prefix:
 //   [screen] TEXT              a print to the screen
@@ -34,9 +35,12 @@ public:
     void PrintResult(const FString& Line);
     void PrintError(const FString& Line);
 
-    // Engine lines with exactly this text since the last call of RestartCount.
-    int32 CountSinceRestart(std::string_view Text) const;
-    void RestartCount() { TextsSinceRestart.clear(); }
+    // Engine lines with exactly this text since the last call of RestartCount. Only a count per
+    // text is kept, so a long level that prints the same texts over and over holds no more.
+    int64 CountSinceRestart(std::string_view Text) const;
+    void RestartCount() { CountsSinceRestart.clear(); }
+    // How many different texts have been counted since the restart.
+    std::size_t NumCountedTexts() const { return CountsSinceRestart.size(); }
 
     void Serialize(const FString& Text, ELogVerbosity::Type Verbosity, const FName& Category) override;
     void OnScriptMessage(ELogVerbosity::Type Verbosity, const FString& Text) override;
@@ -48,5 +52,5 @@ private:
     std::ostream& Out;
     std::ostream& Err;
     std::function<double()> Clock;
-    std::vector<FString> TextsSinceRestart;
+    std::map<FString, int64, std::less<>> CountsSinceRestart;
 };

@@ -22,9 +22,10 @@ enum class ELineOutcome : uint8
 // Carries out level script lines, one command a line:
 //   spawn NAME CLASS [PROP=VALUE ...]      call TARGET FUNCTION [PARAM=VALUE ...]
 //   set TARGET PROP=VALUE ...              get TARGET PROP
-//   expect TARGET PROP = VALUE             expect TARGET PROP ~ VALUE TOLERANCE
-//   expect output "TEXT" = N               tick SECONDS       player X Y Z
-//   destroy TARGET    gc    seed N    screen
+//   expect TARGET PROP = VALUE             expect TARGET PROP != VALUE
+//   expect TARGET PROP ~ VALUE TOLERANCE   expect output "TEXT" = N ["TEXT" = N ...]
+//   tick SECONDS       player X Y Z        destroy TARGET    gc    seed N    screen
+//   fps N    viewport WxH                  (before the first tick)
 // Every argument is read and checked before anything is done, so a line that fails leaves the
 // world as it was.
 class FScriptInterpreter
@@ -53,10 +54,15 @@ private:
     bool CollectGarbageNow(const FTokens& Tokens, FString& OutError);
     bool Seed(const FTokens& Tokens, FString& OutError);
     bool Screen(const FTokens& Tokens, FString& OutError);
+    bool SetFramesPerSecond(const FTokens& Tokens, FString& OutError);
+    bool SetViewportSize(const FTokens& Tokens, FString& OutError);
+    // False with a message once time has passed: the settings hold for the whole level.
+    bool CheckBeforeFirstTick(const char* Command, FString& OutError) const;
 
     FLevelHost& Host;
     FRunnerOutput& Output;
     int32 FramesPerSecond;
+    bool bTicked = false;
     int32 CurrentLine = 0;
     bool bExpectationFailed = false;
     FTargetResolver Resolver;

@@ -11,13 +11,16 @@ class FTargetResolver;
 //   bool          true, false
 //   int32, byte   -12, 255
 //   float         1, 0.25, -3e-05 (printed in the shortest form that reads back to the same float)
-//   enumeration   display text, internal name or number (printed as its display text)
+//   enumeration   display text, internal name or any number from 0 to 255 (printed as its
+//                 display text, or as the number when the value has none)
 //   object        none or a target (printed as the object's engine name)
 //   class         none, a class path or a class name (printed as the class name)
 //   name, string, text   "in double quotes"
 //   array         [a,b,c]
 //   structure     (field,field,...) in declaration order: a vector (x,y,z), a rotator (p,y,r)
 //   transform     (x,y,z;pitch,yaw,roll;sx,sy,sz): location, rotation, scale
+//   timer handle  unset, or a target that holds a handle (book.Timer_Cover); a set one prints as
+//                 timer:N, N telling the timers apart
 
 // Reads Text as a value of Property's type into Value, an initialised value of that type. On
 // failure Value may hold part of the reading and OutError says what was expected and what was given.
