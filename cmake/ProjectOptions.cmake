@@ -7,7 +7,15 @@ add_compile_options(-ffp-contract=off -fno-fast-math)
 if(BOOK_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  add_library(BookSanitizerDefaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
 endif()
+
+# For every program: in the sanitizer build, a sanitizer report aborts it.
+function(book_program target)
+  if(TARGET BookSanitizerDefaults)
+    target_link_libraries(${target} PRIVATE BookSanitizerDefaults)
+  endif()
+endfunction()
 
 if(BOOK_SHIPPING)
   add_compile_definitions(BOOK_SHIPPING=1)

@@ -1,15 +1,19 @@
 // The assets the module loads by path. Each lies in the package of its folder and name
-// (/Game/Velloquint/Mesh/SkeletonMesh/SK_Cover) and bears that name.
+// (/Game/Velloquint/Mesh/SkeletonMesh/SK_Cover) and bears that name. They are loadable assets: a
+// collection that frees one unused does not lose it, the next load by path makes it again.
 
 #include "content/SampleAssets.h"
 
 #include "Core/String.h"
+#include "Object/LoadableAssets.h"
 #include "Object/ObjectGlobals.h"
 #include "Object/Package.h"
 #include "World/AnimationAsset.h"
 #include "World/MaterialInstance.h"
 #include "World/MaterialInterface.h"
 #include "World/Meshes.h"
+
+#include <functional>
 
 namespace
 {
@@ -18,61 +22,60 @@ constexpr const char* StaticMeshFolder = "/Game/Velloquint/Mesh/StaticMesh";
 constexpr const char* AnimationFolder = "/Game/Velloquint/Mesh/Animation";
 constexpr const char* MaterialFolder = "/Game/Velloquint/Materials";
 
-// The asset, or null when it existed already (it keeps what it holds).
+FString ObjectPath(const char* Folder, const char* Name)
+{
+    return FString(Folder) + "/" + Name + "." + Name;
+}
+
+// Registers the asset under its path (Fill sets what it holds once made) and loads it now, as a
+// level's loading would; an asset in memory already stays as it is.
 template <class T>
-T* CreateMissingAsset(const char* Folder, const char* Name)
+void RegisterAsset(const char* Folder, const char* Name, std::function<void(T&)> Fill = nullptr)
 {
-    UPackage* Package = CreatePackage(FString(Folder) + "/" + Name);
-    if (StaticFindObjectFast(nullptr, Package, FName(Name)) != nullptr)
-    {
-        return nullptr;
-    }
-    return NewObject<T>(Package, T::StaticClass(), FName(Name), RF_Public);
+    RegisterLoadableAsset(FString(Folder) + "/" + Name, Name, [Fill = std::move(Fill)](UPackage* Package, FName ObjectName) -> UObject* {
+        T* Asset = NewObject<T>(Package, T::StaticClass(), ObjectName, RF_Public);
+        if (Asset != nullptr && Fill)
+        {
+            Fill(*Asset);
+        }
+        return Asset;
+    });
+    FindObjectByPath(ObjectPath(Folder, Name));
 }
 
-UMaterialInterface* FindAsset(const char* Folder, const char* Name)
+void RegisterAnimation(const char* Name, float Length)
 {
-    return Cast<UMaterialInterface>(StaticFindObjectFast(nullptr, FindPackage(FString(Folder) + "/" + Name), FName(Name)));
-}
-
-void CreateAnimation(const char* Name, float Length)
-{
-    if (UAnimSequence* Animation = CreateMissingAsset<UAnimSequence>(AnimationFolder, Name))
-    {
-        Animation->SequenceLength = Length;
-    }
+    RegisterAsset<UAnimSequence>(AnimationFolder, Name, [Length](UAnimSequence& Animation) { Animation.SequenceLength = Length; });
 }
 
 // A base material exposing the two parameters pages and covers use, at neutral values.
-void CreateMaterial(const char* Name)
+void RegisterMaterial(const char* Name)
 {
-    if (UMaterial* Material = CreateMissingAsset<UMaterial>(MaterialFolder, Name))
-    {
-        Material->VectorParameterValues.Add({FName("ColorTint"), FLinearColor(1.0f, 1.0f, 1.0f, 1.0f)});
-        Material->TextureParameterValues.Add({FName("PageRenderTexture"), nullptr});
-    }
+    RegisterAsset<UMaterial>(MaterialFolder, Name, [](UMaterial& Material) {
+        Material.VectorParameterValues.Add({FName("ColorTint"), FLinearColor(1.0f, 1.0f, 1.0f, 1.0f)});
+        Material.TextureParameterValues.Add({FName("PageRenderTexture"), nullptr});
+    });
 }
 
-void CreateMaterialInstance(const char* Name, const char* ParentName)
+void RegisterMaterialInstance(const char* Name, const char* ParentName)
 {
-    if (UMaterialInstanceConstant* Instance = CreateMissingAsset<UMaterialInstanceConstant>(MaterialFolder, Name))
-    {
-        Instance->Parent = FindAsset(MaterialFolder, ParentName);
-    }
+    RegisterAsset<UMaterialInstanceConstant>(MaterialFolder, Name, [ParentName](UMaterialInstanceConstant& Instance) {
+        Instance.Parent = LoadObject<UMaterialInterface>(ObjectPath(MaterialFolder, ParentName));
+    });
 }
 } // namespace
 
 void CreateSampleAssets()
 {
-    CreateMissingAsset<USkeletalMesh>(SkeletonMeshFolder, "SK_Cover");
-    CreateMissingAsset<USkeletalMesh>(SkeletonMeshFolder, "SK_Page");
-    CreateMissingAsset<UStaticMesh>(StaticMeshFolder, "SM_PagesFake");
+    RegisterAsset<USkeletalMesh>(SkeletonMeshFolder, "SK_Cover");
+    RegisterAsset<USkeletalMesh>(SkeletonMeshFolder, "SK_Page");
+    RegisterAsset<UStaticMesh>(StaticMeshFolder, "SM_PagesFake");
 
-    CreateMaterial("M_Book_Cover");
-    CreateMaterial("M_Book_Page");
-    CreateMaterialInstance("MI_Book_Pages_Fake", "M_Book_Page");
-    CreateMaterialInstance("MI_Book_Page", "M_Book_Page");
+    RegisterMaterial("M_Book_Cover");
+    RegisterMaterial("M_Book_Page");
+    RegisterMaterialInstance("MI_Book_Pages_Fake", "M_Book_Page");
+    RegisterMaterialInstance("MI_Book_Page", "M_Book_Page");
 
-    CreateAnimation("Anim_Cover_Play", 3.0f);
-    CreateAnimation("Anim_Page_Folding", 1.0f);
+    RegisterAnimation("Anim_Cover_Play", 3.0f);
+    RegisterAnimation("Anim_Page_Folding", 1.0f);
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-// Creates the sample assets that are missing (see LoadSampleContent).
+// Makes the sample assets loadable by path and loads those that are missing (see LoadSampleContent).
 void CreateSampleAssets();

@@ -8,8 +8,9 @@
 // and the page-face widgets.
 //
 // Content is loaded, not registered: the engine's start-up tables hold only the module's types.
-// LoadSampleContent() builds every content class (dynamic classes in their packages) and creates
-// every asset that is missing, so that both can be found by path. Call it at program start and
+// LoadSampleContent() builds every content class (dynamic classes in their packages) and makes every
+// asset loadable by path, loading those that are missing, so that both can be found by path; an
+// asset a collection frees is loaded again when next asked for. Call it at program start and
 // again after each ResetObjectSystemForTests(), which frees content with every other object;
 // calling it twice is harmless.
 //

@@ -56,6 +56,12 @@ int32 FLevelSession::Play(std::string_view Script)
         {
             return ExitScriptError;
         }
+        // Output that could not be written (a full device, a closed pipe) is a run that did not happen.
+        if (Output.HasWriteFailed())
+        {
+            Output.PrintError(Printf("line %d: the output could not be written", LineNumber));
+            return ExitScriptError;
+        }
         bExpectationFailed = bExpectationFailed || Outcome == ELineOutcome::ExpectationFailed;
         if (End == std::string_view::npos)
         {

@@ -20,17 +20,13 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <new>
 #include <unordered_set>
 
 namespace
 {
 // A tick longer than this many frames is refused rather than left to run for ages.
 constexpr double MaxFramesPerTick = 10'000'000.0;
-
-FString Quoted(std::string_view Text)
-{
-    return "'" + FString(Text) + "'";
-}
 
 bool CheckArgumentCount(const std::vector<FString>& Tokens, std::size_t Min, std::size_t Max, const char* Usage,
                         FString& OutError)
@@ -120,10 +116,11 @@ bool ReadAssignments(const std::vector<FString>& Tokens, std::size_t First, cons
     return true;
 }
 
-FPropertyLookup LookupAt(const FTargetLocation& Location, std::string_view Target)
+// Script lines write only what scripts may write.
+FPropertyLookup WritableAt(const FTargetLocation& Location, std::string_view Target)
 {
     return [&Location, Target](std::string_view Name, FString& OutError) {
-        return FindTargetProperty(Location, Target, Name, OutError);
+        return FindWritableProperty(Location, Target, Name, OutError);
     };
 }
 
@@ -145,7 +142,6 @@ FScriptInterpreter::FScriptInterpreter(FLevelHost& InHost, FRunnerOutput& InOutp
 
 ELineOutcome FScriptInterpreter::RunLine(std::string_view Line, int32 LineNumber)
 {
-    using FHandler = bool (FScriptInterpreter::*)(const FTokens&, FString&);
     struct FCommand
     {
         const char* Name;
@@ -177,7 +173,7 @@ ELineOutcome FScriptInterpreter::RunLine(std::string_view Line, int32 LineNumber
         }
         else
         {
-            bDone = (this->*Found->Handler)(Tokens, Error);
+            bDone = RunHandler(Found->Handler, Tokens, Error);
         }
     }
     if (!bDone)
@@ -186,6 +182,21 @@ ELineOutcome FScriptInterpreter::RunLine(std::string_view Line, int32 LineNumber
         return ELineOutcome::ScriptError;
     }
     return bExpectationFailed ? ELineOutcome::ExpectationFailed : ELineOutcome::Done;
+}
+
+bool FScriptInterpreter::RunHandler(FHandler Handler, const FTokens& Tokens, FString& OutError)
+{
+    // Memory that cannot be had ends the level like any line that cannot be carried out; what the
+    // line had done by then stays done.
+    try
+    {
+        return (this->*Handler)(Tokens, OutError);
+    }
+    catch (const std::bad_alloc&)
+    {
+        OutError = "out of memory: the line could not be carried out";
+        return false;
+    }
 }
 
 bool FScriptInterpreter::Spawn(const FTokens& Tokens, FString& OutError)
@@ -207,7 +218,7 @@ bool FScriptInterpreter::Spawn(const FTokens& Tokens, FString& OutError)
     }
     std::vector<FAssignment> Assignments;
     const FTargetLocation ClassDefaults{Class, nullptr, nullptr, false};
-    if (!ReadAssignments(Tokens, 3, LookupAt(ClassDefaults, Class->GetName()), Resolver, Assignments, OutError))
+    if (!ReadAssignments(Tokens, 3, WritableAt(ClassDefaults, Class->GetName()), Resolver, Assignments, OutError))
     {
         return false;
     }
@@ -249,9 +260,15 @@ bool FScriptInterpreter::Call(const FTokens& Tokens, FString& OutError)
     }
     const FPropertyLookup FindParam = [Function](std::string_view Name, FString& OutParamError) -> const UProperty* {
         const UProperty* Param = Function->FindParam(FName(Name));
-        if (Param == nullptr || Param->HasAnyPropertyFlags(CPF_ReturnParm))
+        if (Param == nullptr)
         {
             OutParamError = Function->GetName() + " has no parameter " + Quoted(Name);
+            return nullptr;
+        }
+        // The function writes its outputs (the return value among them); a value for one is a mistake.
+        if (IsOutputParam(Param))
+        {
+            OutParamError = Function->GetName() + " has no parameter " + Quoted(Name) + " to give: it is an output";
             return nullptr;
         }
         return Param;
@@ -291,7 +308,7 @@ bool FScriptInterpreter::Set(const FTokens& Tokens, FString& OutError)
     std::vector<FAssignment> Assignments;
     if (!CheckArgumentCount(Tokens, 3, AnyCount, "set TARGET PROP=VALUE ...", OutError) ||
         !Resolver.Resolve(Tokens[1], Location, OutError) ||
-        !ReadAssignments(Tokens, 2, LookupAt(Location, Tokens[1]), Resolver, Assignments, OutError))
+        !ReadAssignments(Tokens, 2, WritableAt(Location, Tokens[1]), Resolver, Assignments, OutError))
     {
         return false;
     }
@@ -446,7 +463,7 @@ bool FScriptInterpreter::Tick(const FTokens& Tokens, FString& OutError)
     const double Frames = std::round(static_cast<double>(Seconds) * FramesPerSecond);
     if (Frames < 0.0 || Frames > MaxFramesPerTick)
     {
-        OutError = Printf("tick %s: the number of frames must be from 0 to %.0f", Tokens[1].c_str(), MaxFramesPerTick);
+        OutError = "tick " + Quoted(Tokens[1]) + Printf(": the number of frames must be from 0 to %.0f", MaxFramesPerTick);
         return false;
     }
     bTicked = true;
@@ -483,6 +500,11 @@ bool FScriptInterpreter::Destroy(const FTokens& Tokens, FString& OutError)
     UObject* Object = Resolver.ResolveObject(Tokens[1], OutError);
     if (Object == nullptr)
     {
+        return false;
+    }
+    if (Object->IsTemplate())
+    {
+        OutError = Quoted(Tokens[1]) + " is a default object (or part of one); it belongs to no world and is not destroyed";
         return false;
     }
     if (!Host.DestroyActor(Object))

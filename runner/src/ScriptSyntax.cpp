@@ -196,6 +196,20 @@ FString QuoteString(std::string_view Text)
     return Result;
 }
 
+FString Quoted(std::string_view Text)
+{
+    if (Text.size() <= MaxQuotedLength)
+    {
+        return "'" + FString(Text) + "'";
+    }
+    std::size_t Cut = MaxQuotedLength;
+    while (Cut > 0 && (static_cast<unsigned char>(Text[Cut]) & 0xC0u) == 0x80u)
+    {
+        --Cut;
+    }
+    return "'" + FString(Text.substr(0, Cut)) + Printf("...' (%zu characters)", Text.size());
+}
+
 std::vector<std::string_view> SplitTopLevel(std::string_view Text, char Separator)
 {
     std::vector<std::string_view> Parts;

@@ -24,11 +24,6 @@ constexpr std::string_view LastOutputsName = "last";
 // Words that commands and values read as themselves, so no script name may take them.
 constexpr std::string_view ReservedWords[] = {LastOutputsName, "output", "none", "true", "false", "unset"};
 
-FString Quoted(std::string_view Text)
-{
-    return "'" + FString(Text) + "'";
-}
-
 // One ".Name[i][j]" of a target.
 struct FPathStep
 {
@@ -109,6 +104,8 @@ bool StepInto(FTargetLocation& Location, const FPathStep& Step, const FString& P
     }
     FString Path = PathSoFar + "." + FString(Step.Name);
     void* Value = Property->ContainerPtrToValuePtr<void>(Location.Memory);
+    // An array's elements are written as the array is.
+    const bool bWritable = Location.bWritable && Property->IsScriptWritable();
     for (const int64 Index : Step.Indices)
     {
         const UArrayProperty* Array = Cast<UArrayProperty>(Property);
@@ -141,7 +138,7 @@ bool StepInto(FTargetLocation& Location, const FPathStep& Step, const FString& P
     }
     if (const UStructProperty* Struct = Cast<UStructProperty>(Property))
     {
-        Location = FTargetLocation{Struct->Struct, Value, nullptr, false};
+        Location = FTargetLocation{Struct->Struct, Value, nullptr, false, bWritable};
         return true;
     }
     OutError = Quoted(Path) + " is a " + DescribePropertyType(Property) + ", not an object or structure";
@@ -165,6 +162,33 @@ const UProperty* FindTargetProperty(const FTargetLocation& Location, std::string
     OutError = Location.bOutputsOnly ? "the last call (" + Location.Type->GetName() + ") has no output " + Quoted(Name)
                                      : Quoted(Target) + " (" + Location.Type->GetName() + ") has no property " + Quoted(Name);
     return nullptr;
+}
+
+const UProperty* FindWritableProperty(const FTargetLocation& Location, std::string_view Target, std::string_view Name,
+                                      FString& OutError)
+{
+    const UProperty* Property = FindTargetProperty(Location, Target, Name, OutError);
+    if (Property == nullptr)
+    {
+        return nullptr;
+    }
+    const FString Named = Quoted(FString(Target) + "." + FString(Name));
+    if (!Location.bWritable)
+    {
+        OutError = Named + " lies in a property that scripts may not write";
+        return nullptr;
+    }
+    if (!Property->HasAnyPropertyFlags(CPF_BlueprintVisible))
+    {
+        OutError = Named + " is not visible to scripts, so they may not write it";
+        return nullptr;
+    }
+    if (!Property->IsScriptWritable())
+    {
+        OutError = Named + " is read-only to scripts: the engine keeps it";
+        return nullptr;
+    }
+    return Property;
 }
 
 FTargetResolver::FTargetResolver()

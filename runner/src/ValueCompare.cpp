@@ -6,6 +6,8 @@
 #include "Object/CoreStructs.h"
 #include "Object/ScriptStruct.h"
 
+#include <cmath>
+
 namespace
 {
 bool IsTransform(const UProperty* Property)
@@ -57,6 +59,13 @@ bool Compare(const UProperty* Property, const void* A, const void* B, const FLea
     }
     return LeafEqual(Property, A, B);
 }
+
+// A script writes "nan" to expect what a computation gave no number for: it compares as itself.
+bool BothNaN(const UProperty* Leaf, const void* A, const void* B)
+{
+    return Cast<UFloatProperty>(Leaf) != nullptr && std::isnan(*static_cast<const float*>(A)) &&
+           std::isnan(*static_cast<const float*>(B));
+}
 } // namespace
 
 bool ValuesEqual(const UProperty* Property, const void* A, const void* B)
@@ -66,7 +75,7 @@ bool ValuesEqual(const UProperty* Property, const void* A, const void* B)
         {
             return static_cast<const FText*>(LeafA)->ToString() == static_cast<const FText*>(LeafB)->ToString();
         }
-        return Leaf->Identical(LeafA, LeafB);
+        return Leaf->Identical(LeafA, LeafB) || BothNaN(Leaf, LeafA, LeafB);
     });
 }
 
@@ -97,6 +106,6 @@ bool ValuesNear(const UProperty* Property, const void* A, const void* B, float T
             return static_cast<const FTransform*>(LeafA)->Equals(*static_cast<const FTransform*>(LeafB), Tolerance);
         }
         const float Difference = *static_cast<const float*>(LeafA) - *static_cast<const float*>(LeafB);
-        return FMath::Abs(Difference) <= Tolerance;
+        return FMath::Abs(Difference) <= Tolerance || BothNaN(Leaf, LeafA, LeafB);
     });
 }

@@ -18,11 +18,6 @@
 
 namespace
 {
-FString Quoted(std::string_view Text)
-{
-    return "'" + FString(Text) + "'";
-}
-
 FString Expected(std::string_view What, std::string_view Text)
 {
     return FString("expected ") + FString(What) + ", got " + (Text.empty() ? FString("nothing") : Quoted(Text));

@@ -62,6 +62,8 @@ TEST(ScriptMessageTexts, ExactWording)
         {ScriptMessages::InvalidRemove(4, 3), "Attempted to remove an item from an invalid index from array [4/3]!"},
         {ScriptMessages::NegativeResize(-1), "Attempted to resize an array using negative size: Size = -1!"},
         {ScriptMessages::NegativeResize(Min), "Attempted to resize an array using negative size: Size = -2147483648!"},
+        {ScriptMessages::OversizedResize(2147483647),
+         "Attempted to resize an array beyond its maximum of 1048576 elements: Size = 2147483647!"},
     };
     for (const FCase& Case : Cases)
     {

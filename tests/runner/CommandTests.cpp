@@ -155,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedCallTest,
         FRefusedLineCase{"call p", "usage: call TARGET FUNCTION [PARAM=VALUE ...]"},
         FRefusedLineCase{"call p Jump", "class RunnerProbe_C has no function 'Jump'"},
         FRefusedLineCase{"call p Tock Loudly=true", "Tock has no parameter 'Loudly'"},
-        FRefusedLineCase{"call p Add ReturnValue=3", "Add has no parameter 'ReturnValue'"},
+        FRefusedLineCase{"call p Add ReturnValue=3", "Add has no parameter 'ReturnValue' to give: it is an output"},
+        FRefusedLineCase{"call p Split Value=1 Whole=3", "Split has no parameter 'Whole' to give: it is an output"},
         FRefusedLineCase{"call p Add A=one", "A (int32): expected a 32-bit integer, got 'one'"},
         FRefusedLineCase{"call p Add A=1 A=2", "'A' is given twice"},
         FRefusedLineCase{"call nobody Tock", "unknown target 'nobody'"},
@@ -169,6 +170,47 @@ TEST_F(CommandTest, SetWritesIntoStructuresAlongAPath)
     EXPECT_PLAYS("spawn p RunnerProbe_C\nset p.Location X=5 Z=-1\nget p Location\nset p.Mesh bHiddenInGame=true\n", ExitPassed);
     EXPECT_EQ(OutText(), "p.Location = (5,0,-1)\n");
     EXPECT_TRUE(Named<ARunnerProbe>("p")->Mesh->bHiddenInGame);
+}
+
+// A script writes only what scripts may write; reading is open to every reflected property.
+class RefusedWriteTest : public RunnerTest, public ::testing::WithParamInterface<FRefusedLineCase>
+{
+};
+
+TEST_P(RefusedWriteTest, LeavesTheEngineStateAsItWas)
+{
+    StartSession();
+    ASSERT_EQ(RunLine("spawn p RunnerProbe_C", 1), ELineOutcome::Done);
+    ASSERT_EQ(RunLine("spawn q RunnerProbe_C", 1), ELineOutcome::Done);
+    const ARunnerProbe* P = Named<ARunnerProbe>("p");
+    const int32 Actors = Session->GetHost().GetWorld()->GetActors().Num();
+    EXPECT_EQ(RunLine(GetParam().Line, 2), ELineOutcome::ScriptError);
+    EXPECT_TRUE(ReportedError(2, GetParam().Message)) << ErrText();
+    EXPECT_EQ(P->Unseen, 0);
+    EXPECT_EQ(P->Fixed, FVector::ZeroVector);
+    EXPECT_EQ(P->GetRootComponent(), P->Mesh);
+    EXPECT_EQ(P->Mesh->GetAttachParent(), nullptr);
+    EXPECT_TRUE(Named<ARunnerProbe>("q")->Mesh->GetAttachChildren().IsEmpty());
+    EXPECT_EQ(Session->GetHost().GetWorld()->GetActors().Num(), Actors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, RefusedWriteTest,
+    ::testing::Values(
+        FRefusedLineCase{"set p Unseen=1", "'p.Unseen' is not visible to scripts, so they may not write it"},
+        FRefusedLineCase{"set p Fixed=(1,2,3)", "'p.Fixed' is read-only to scripts: the engine keeps it"},
+        FRefusedLineCase{"set p.Fixed X=1", "'p.Fixed.X' lies in a property that scripts may not write"},
+        FRefusedLineCase{"set p Count=1 Unseen=1", "'p.Unseen' is not visible to scripts"},
+        FRefusedLineCase{"set p.Mesh AttachParent=q.Mesh", "'p.Mesh.AttachParent' is read-only to scripts"},
+        FRefusedLineCase{"set q.Mesh AttachChildren=[p.Mesh]", "'q.Mesh.AttachChildren' is read-only to scripts"},
+        FRefusedLineCase{"set p RootComponent=none", "'p.RootComponent' is read-only to scripts"},
+        FRefusedLineCase{"set p Owner=q", "'p.Owner' is read-only to scripts"},
+        FRefusedLineCase{"spawn r RunnerProbe_C Unseen=1", "'RunnerProbe_C.Unseen' is not visible to scripts"},
+        FRefusedLineCase{"spawn r RunnerProbe_C Fixed=(1,2,3)", "'RunnerProbe_C.Fixed' is read-only to scripts"}));
+
+TEST_F(CommandTest, WhatScriptsMayNotWriteTheyStillRead)
+{
+    EXPECT_PLAYS("spawn p RunnerProbe_C\nget p Unseen\nexpect p Fixed = (0,0,0)\nexpect p RootComponent = p.Mesh\n", ExitPassed);
+    EXPECT_EQ(OutText(), "p.Unseen = 0\n");
 }
 
 TEST_F(CommandTest, GetPrintsTheTargetAsWritten)
@@ -269,6 +311,25 @@ INSTANTIATE_TEST_SUITE_P(Tolerances, NearExpectationTest,
         FNearCase{"Points", "[(1,1,1)]", "[(1,1,1),(1,1,1)]", "1", false},
         FNearCase{"Placement", "(1,2,3;0,90,0;1,1,1)", "(1,2,3;0,90,0;1,1,1)", "0.0001", true},
         FNearCase{"Placement", "(1,2,3;0,90,0;1,1,1)", "(1,2,3;0,95,0;1,1,1)", "0.0001", false}));
+
+TEST_F(CommandTest, NotANumberComparesAsItself)
+{
+    EXPECT_PLAYS("spawn p RunnerProbe_C Scale=nan Location=(1,nan,3)\n"
+                 "expect p Scale = nan\n"
+                 "expect p Scale ~ nan 0\n"
+                 "expect p Location = (1,nan,3)\n"
+                 "expect p Location ~ (1,nan,3.5) 1\n",
+                 ExitPassed);
+    EXPECT_PLAYS("spawn p RunnerProbe_C Scale=nan\n"
+                 "expect p Scale = 0\n"
+                 "expect p Scale ~ 0 1e30\n"
+                 "expect p Count = 0\n"
+                 "expect p Location = (nan,0,0)\n",
+                 ExitExpectationFailed);
+    EXPECT_EQ(OutText(), "line 2: expected p.Scale = 0, got nan\n"
+                         "line 3: expected p.Scale ~ 0 within 1e+30, got nan\n"
+                         "line 5: expected p.Location = (nan,0,0), got (0,0,0)\n");
+}
 
 TEST_F(CommandTest, EqualTextsAreTextsThatShowTheSameString)
 {
@@ -494,6 +555,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedCommandTest,
         FRefusedLineCase{"destroy", "usage: destroy TARGET"},
         FRefusedLineCase{"destroy p.Mesh", "'p.Mesh' is a SkeletalMeshComponent, not an actor"},
         FRefusedLineCase{"destroy nobody", "unknown target 'nobody'"},
+        FRefusedLineCase{"destroy /Script/Engine.Default__Actor",
+                         "'/Script/Engine.Default__Actor' is a default object (or part of one); it belongs to no world"},
+        FRefusedLineCase{"destroy /Game/RunnerTests/RunnerProbe.Default__RunnerProbe_C.Mesh", "is a default object (or part of one)"},
         FRefusedLineCase{"gc now", "usage: gc"},
         FRefusedLineCase{"seed", "usage: seed N"},
         FRefusedLineCase{"seed 1.5", "seed: expected a 32-bit integer, got '1.5'"},

@@ -8,8 +8,11 @@
 #include "content/Widget_Book_QueIndex.h"
 #include "content/Widget_SamplePage.h"
 
+#include "Core/Logging.h"
 #include "Object/CallByName.h"
+#include "Object/GarbageCollection.h"
 #include "Object/ObjectGlobals.h"
+#include "Object/Package.h"
 #include "UI/TextBlock.h"
 #include "UI/WidgetTree.h"
 #include "UI/WidgetBlueprintLibrary.h"
@@ -99,6 +102,23 @@ TEST_F(ContentTest, LoadingAgainKeepsWhatIsThere)
     EXPECT_EQ(GetNumObjects(), Objects);
     EXPECT_EQ(LoadObject<UAnimSequence>("/Game/Velloquint/Mesh/Animation/Anim_Cover_Play.Anim_Cover_Play"), Cover);
     EXPECT_EQ(Cover->SequenceLength, 5.0f);
+}
+
+TEST_F(ContentTest, AnAssetACollectionFreedIsLoadedAgainAsContentMadeIt)
+{
+    LoadObject<UAnimSequence>("/Game/Velloquint/Mesh/Animation/Anim_Cover_Play.Anim_Cover_Play")->SequenceLength = 5.0f;
+    CollectGarbage();
+    EXPECT_EQ(StaticFindObjectFast(nullptr, FindPackage("/Game/Velloquint/Mesh/Animation/Anim_Cover_Play"), FName("Anim_Cover_Play")),
+              nullptr)
+        << "nothing held it";
+    FScopedLogCapture Log;
+    const UAnimSequence* Cover = LoadObject<UAnimSequence>("/Game/Velloquint/Mesh/Animation/Anim_Cover_Play.Anim_Cover_Play");
+    ASSERT_NE(Cover, nullptr);
+    EXPECT_EQ(Cover->GetPlayLength(), 3.0f);
+    const UMaterialInstance* Page = LoadObject<UMaterialInstance>("/Game/Velloquint/Materials/MI_Book_Page.MI_Book_Page");
+    ASSERT_NE(Page, nullptr);
+    EXPECT_EQ(Page->Parent, LoadObject<UMaterialInterface>("/Game/Velloquint/Materials/M_Book_Page.M_Book_Page"));
+    EXPECT_EQ(Log.Lines().Num(), 0);
 }
 
 TEST_F(ContentTest, AResetFreesTheContentAndLoadingBringsItBack)

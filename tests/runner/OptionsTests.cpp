@@ -101,11 +101,16 @@ TEST_F(BookplayTest, PlaysTheLevelFileItIsGiven)
     std::remove(Path.c_str());
 }
 
-TEST_F(BookplayTest, RefusesAMissingLevelAndBadOptions)
+TEST_F(BookplayTest, RefusesAMissingLevelADirectoryAndBadOptions)
 {
     const char* Missing[] = {"bookplay", "/nonexistent/missing.level"};
     EXPECT_EQ(RunBookplay(2, Missing, Out, Err), ExitScriptError);
     EXPECT_EQ(ErrText(), "bookplay: cannot read the level /nonexistent/missing.level\n");
+    Err.str("");
+    const FString Directory = ::testing::TempDir();
+    const char* NotAFile[] = {"bookplay", Directory.c_str()};
+    EXPECT_EQ(RunBookplay(2, NotAFile, Out, Err), ExitScriptError);
+    EXPECT_EQ(ErrText(), "bookplay: cannot read the level " + Directory + ": it is a directory\n");
     Err.str("");
     const char* Bad[] = {"bookplay", "--fps", "0"};
     EXPECT_EQ(RunBookplay(3, Bad, Out, Err), ExitScriptError);

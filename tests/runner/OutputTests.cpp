@@ -3,6 +3,9 @@
 
 #include "RunnerTestFixture.h"
 
+#include <ostream>
+#include <streambuf>
+
 namespace
 {
 using OutputTest = RunnerTest;
@@ -85,6 +88,20 @@ TEST_F(OutputTest, OnlyACountPerTextIsKept)
     EXPECT_EQ(Output.CountSinceRestart("rare"), 10);
     EXPECT_EQ(RunLine("expect output \"often\" = 990 \"rare\" = 10"), ELineOutcome::Done);
     EXPECT_EQ(Output.NumCountedTexts(), 0u);
+}
+
+TEST_F(OutputTest, OutputThatCannotBeWrittenStopsTheLevelAtItsLine)
+{
+    // Every write fails, as on a full device.
+    struct FFullDevice : std::streambuf
+    {
+        int_type overflow(int_type) override { return traits_type::eof(); }
+    } Device;
+    std::ostream Full(&Device);
+    FLevelSession FullSession(FRunnerOptions(), Full, Err);
+    EXPECT_EQ(FullSession.Play("spawn p Actor\nget p bHidden\nspawn q Actor\n"), ExitScriptError);
+    EXPECT_EQ(ErrText(), "line 2: the output could not be written\n");
+    EXPECT_EQ(FullSession.GetInterpreter().GetResolver().FindScriptName("q"), nullptr);
 }
 
 TEST_F(OutputTest, AFailedOutputCountSaysWhatItFound)

@@ -9,6 +9,7 @@
 #include "World/WorldLog.h"
 
 #include <cmath>
+#include <new>
 
 namespace
 {
@@ -53,6 +54,8 @@ void ReflectProbe(UClass* Class)
         .Property<&ARunnerProbe::CountAtConstruction>("CountAtConstruction", Visible)
         .Property<&ARunnerProbe::bBegunPlay>("bBegunPlay", Visible)
         .Property<&ARunnerProbe::Tocks>("Tocks", Visible)
+        .Property<&ARunnerProbe::Unseen>("Unseen", CPF_Edit)
+        .Property<&ARunnerProbe::Fixed>("Fixed", CPF_BlueprintVisible | CPF_BlueprintReadOnly)
         .Function<&ARunnerProbe::UserConstructionScript>("UserConstructionScript", Callable | FUNC_Event)
         .Function<&ARunnerProbe::ReceiveBeginPlay>("ReceiveBeginPlay", Callable | FUNC_Event)
         .Function<&ARunnerProbe::Add>("Add", Callable, {"A", "B"})
@@ -64,7 +67,8 @@ void ReflectProbe(UClass* Class)
         .Function<&ARunnerProbe::ReadOutOfRange>("ReadOutOfRange", Callable, {"Index"})
         .Function<&ARunnerProbe::Warn>("Warn", Callable, {"Message"})
         .Function<&ARunnerProbe::Tock>("Tock", Callable)
-        .Function<&ARunnerProbe::ModeNumber>("ModeNumber", Callable | FUNC_BlueprintPure, {"Mode"});
+        .Function<&ARunnerProbe::ModeNumber>("ModeNumber", Callable | FUNC_BlueprintPure, {"Mode"})
+        .Function<&ARunnerProbe::RunOutOfMemory>("RunOutOfMemory", Callable);
 }
 } // namespace
 
@@ -135,6 +139,11 @@ void ARunnerProbe::Tock()
 int32 ARunnerProbe::ModeNumber(E_Spawn Mode)
 {
     return static_cast<int32>(Mode);
+}
+
+void ARunnerProbe::RunOutOfMemory()
+{
+    throw std::bad_alloc();
 }
 
 UClass* ARunnerProbe::StaticClass()

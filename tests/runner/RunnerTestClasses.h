@@ -36,6 +36,8 @@ public:
     virtual void Tock();
     // The number the engine passed for the enumerator.
     virtual int32 ModeNumber(E_Spawn Mode);
+    // Fails as an allocation that cannot be had does.
+    virtual void RunOutOfMemory();
 
     bool bFlag = false;
     int32 Count = 0;
@@ -62,6 +64,9 @@ public:
     USkeletalMeshComponent* Mesh = nullptr;
     FTimerHandle Timer;
     TArray<FTimerHandle> Timers;
+    // What scripts may read but not write: a property they do not see, and one they may only read.
+    int32 Unseen = 0;
+    FVector Fixed;
 
     int32 Constructions = 0;
     int32 CountAtConstruction = -1;

@@ -135,4 +135,13 @@ INSTANTIATE_TEST_SUITE_P(Lists, SplitTopLevelTest,
         FSplitCase{"(1,2),[3,4],\"5,6\"", ',', {"(1,2)", "[3,4]", "\"5,6\""}},
         FSplitCase{"1,2,3;4,5,6;7,8,9", ';', {"1,2,3", "4,5,6", "7,8,9"}},
         FSplitCase{"book.PageArray[3].Mesh", '.', {"book", "PageArray[3]", "Mesh"}}));
+TEST(QuotedForMessageTest, CutsALongTextAtTheStartOfACharacterAndGivesItsLength)
+{
+    EXPECT_EQ(Quoted("short"), "'short'");
+    EXPECT_EQ(Quoted(FString(MaxQuotedLength, 'x')), "'" + FString(MaxQuotedLength, 'x') + "'");
+    EXPECT_EQ(Quoted(FString(MaxQuotedLength + 1, 'x')), "'" + FString(MaxQuotedLength, 'x') + "...' (201 characters)");
+    // A two-byte character that would be split at the cut is left out whole.
+    const FString Accented = FString(MaxQuotedLength - 1, 'x') + "\xC3\xA9" + "tail";
+    EXPECT_EQ(Quoted(Accented), "'" + FString(MaxQuotedLength - 1, 'x') + "...' (205 characters)");
+}
 } // namespace

@@ -31,6 +31,8 @@ TEST(ArrayLibraryTest, InRangeOperationsReportNothing)
     EXPECT_EQ(Numbers, (TArray<int32>{20, 31, 0, 0}));
     UKismetArrayLibrary::Array_Resize(Numbers, 1);
     EXPECT_EQ(Numbers, (TArray<int32>{20}));
+    UKismetArrayLibrary::Array_Resize(Numbers, MaxScriptArrayNum);
+    EXPECT_EQ(Numbers.Num(), MaxScriptArrayNum) << "the maximum itself is held";
     EXPECT_EQ(Capture.Messages().Num(), 0);
 }
 
@@ -85,6 +87,8 @@ TEST(ArrayLibraryTest, InvalidWritesRemovalsAndResizesReportAWarningAndChangeNot
         {"remove", 0, 0, "Attempted to remove an item from an invalid index from array [0/0]!"},
         {"resize", 3, -1, "Attempted to resize an array using negative size: Size = -1!"},
         {"resize", 0, -27, "Attempted to resize an array using negative size: Size = -27!"},
+        {"resize", 3, MaxScriptArrayNum + 1, "Attempted to resize an array beyond its maximum of 1048576 elements: Size = 1048577!"},
+        {"resize", 0, 2147483647, "Attempted to resize an array beyond its maximum of 1048576 elements: Size = 2147483647!"},
     };
     for (const FCase& Case : Cases)
     {

@@ -237,8 +237,12 @@ TEST_F(FComponentTest, MaterialsByElementAndDynamicInstances)
     EXPECT_EQ(FromCurrent->K2_GetTextureParameterValue(FName("PageRenderTexture")), Texture);
     EXPECT_EQ(FromCurrent->TextureParameterValues.Num(), 1);
 
-    FScopedLogCapture Log;
-    Mesh->SetMaterial(-1, Base);
-    EXPECT_EQ(Log.Count("SetMaterial on " + Mesh->GetPathName() + ": no material element -1"), 1);
-    EXPECT_EQ(Mesh->GetNumMaterials(), 2);
+    // An index outside the elements an array may hold is refused, whatever its size.
+    for (const int32 Refused : {-1, MaxScriptArrayNum, 300'000'000, 2147483647})
+    {
+        FScopedLogCapture Log;
+        Mesh->SetMaterial(Refused, Base);
+        EXPECT_EQ(Log.Count("SetMaterial on " + Mesh->GetPathName() + Printf(": no material element %d (elements are 0 to 1048575)", Refused)), 1);
+        EXPECT_EQ(Mesh->GetNumMaterials(), 2);
+    }
 }

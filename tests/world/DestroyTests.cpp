@@ -6,6 +6,7 @@
 #include "Object/Class.h"
 #include "Object/GarbageCollection.h"
 #include "Object/ObjectGlobals.h"
+#include "Object/Package.h"
 #include "World/BoxComponent.h"
 #include "World/SkeletalMeshComponent.h"
 
@@ -27,6 +28,27 @@ TEST_F(FWorldTest, ADestroyedActorReadsInvalidAtOnceStaysAddressableAndIsCleared
     EXPECT_EQ(Holder->Other, nullptr);
     EXPECT_TRUE(IsValid(Holder));
     EXPECT_TRUE(IsValid(Holder->Root));
+}
+
+TEST_F(FWorldTest, AnActorOutsideEveryWorldIsNotDestroyed)
+{
+    World->BeginPlay();
+    ATreeActor* Defaults = Cast<ATreeActor>(ATreeActor::StaticClass()->GetDefaultObject());
+    ATreeActor* Loose = NewObject<ATreeActor>(GetTransientPackage());
+    for (ATreeActor* Actor : {Defaults, Loose})
+    {
+        Actor->K2_DestroyActor();
+        EXPECT_TRUE(IsValid(Actor));
+        EXPECT_TRUE(IsValid(Actor->Box));
+    }
+    Loose->AddToRoot();
+    CollectGarbage();
+    EXPECT_EQ(ATreeActor::StaticClass()->GetDefaultObject(), Defaults);
+    // The class's defaults are whole: a spawned actor gets its components from them.
+    const ATreeActor* Spawned = World->SpawnActor<ATreeActor>();
+    ASSERT_NE(Spawned, nullptr);
+    EXPECT_EQ(Spawned->Mesh->GetAttachParent(), Spawned->Box);
+    EXPECT_EQ(Spawned->GetComponents().Num(), 3);
 }
 
 TEST_F(FWorldTest, TheWorldKeepsItsActorsComponentsAndReferencesThroughCollections)

@@ -8,6 +8,8 @@
 #include "Object/GarbageCollection.h"
 #include "World/KismetSystemLibrary.h"
 
+#include <cmath>
+
 namespace
 {
 class FTimerTest : public FWorldTest
@@ -254,6 +256,51 @@ TEST_F(FTimerTest, PeriodOfZeroOrLessGivesAnUnsetHandleAndNoTimer)
         World->Tick(1.0f);
         EXPECT_EQ(Probe->Calls('A'), 0);
     }
+}
+
+TEST_F(FTimerTest, ATimerOwingMoreCallsInOneTickThanTheMaximumIsReportedOnceAndCleared)
+{
+    struct FCase
+    {
+        float Period;
+        float Tick;
+        int32 Calls;
+        bool bCleared;
+    };
+    // Periods of powers of two, so that the counts are exact.
+    const FCase Cases[] = {
+        {std::ldexp(1.0f, -19), 1.0f, 524288, false}, // under the maximum: every period is called
+        {std::ldexp(1.0f, -20), 1.0f, 1, true},       // 1048576 calls owed: cleared after the first
+        {1e-30f, 1.0f / 60.0f, 1, true},              // too short to move the clock at all
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(testing::Message() << "period " << Case.Period);
+        Probe->Log.clear();
+        Probe->CallTimes.clear();
+        FScopedLogCapture Log;
+        FTimerHandle Handle = Set("TickA", Case.Period);
+        World->Tick(Case.Tick);
+        World->Tick(Case.Tick);
+        const int32 CallsOfSecondTick = Case.bCleared ? 0 : Case.Calls;
+        EXPECT_EQ(Probe->Calls('A'), Case.Calls + CallsOfSecondTick);
+        EXPECT_EQ(World->GetTimerManager().IsTimerActive(Handle), !Case.bCleared);
+        EXPECT_EQ(Log.Count(Printf("Timer: 'TickA' of TimerProbe_0 would be called more than 1000000 times in one tick "
+                                   "(period %g s); the timer is cleared",
+                                   static_cast<double>(Case.Period))),
+                  Case.bCleared ? 1 : 0);
+        World->GetTimerManager().ClearTimer(Handle);
+    }
+}
+
+TEST_F(FTimerTest, AClearedRunawayLeavesTheOtherTimersOfItsTickExact)
+{
+    Set("TickA", 1e-30f);
+    Set("TickB", 0.25f);
+    FScopedLogCapture Quiet;
+    TickFrames(4, 0.25f);
+    EXPECT_EQ(Probe->Log, "ABBBB");
+    EXPECT_EQ(World->GetTimerManager().GetNumActiveTimers(), 1);
 }
 
 TEST_F(FTimerTest, PeriodOfZeroStopsTheRunningTimerOfThatFunction)

@@ -69,4 +69,9 @@ FString NegativeResize(int32 Size)
 {
     return Printf("Attempted to resize an array using negative size: Size = %d!", Size);
 }
+
+FString OversizedResize(int32 Size)
+{
+    return Printf("Attempted to resize an array beyond its maximum of %d elements: Size = %d!", MaxScriptArrayNum, Size);
+}
 }

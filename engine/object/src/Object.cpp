@@ -64,6 +64,18 @@ bool UObject::IsIn(const UObject* Outer) const
     return false;
 }
 
+UObject* UObject::GetTypedOuter(const UClass* Class) const
+{
+    for (UObject* Current = OuterPrivate; Current != nullptr; Current = Current->GetOuter())
+    {
+        if (Current->IsA(Class))
+        {
+            return Current;
+        }
+    }
+    return nullptr;
+}
+
 bool UObject::IsTemplate() const
 {
     for (const UObject* Current = this; Current != nullptr; Current = Current->GetOuter())

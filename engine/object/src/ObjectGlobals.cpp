@@ -4,6 +4,7 @@
 #include "ObjectRegistry.h"
 #include "Object/Class.h"
 #include "Object/DeferredRegistration.h"
+#include "Object/LoadableAssets.h"
 #include "Object/ModuleManager.h"
 #include "Object/ObjectLog.h"
 #include "Object/Package.h"
@@ -121,7 +122,11 @@ UObject* FindObjectByPath(std::string_view Path)
     {
         return Found;
     }
-    return ObjectPrivate::BuildDeferredObject(Path);
+    if (UObject* Built = ObjectPrivate::BuildDeferredObject(Path))
+    {
+        return Built;
+    }
+    return ObjectPrivate::LoadRegisteredAsset(Path);
 }
 
 UObject* StaticLoadObject(UClass* Class, std::string_view Path)
@@ -178,6 +183,7 @@ int32 GetNumObjects()
 void ResetObjectSystemForTests()
 {
     FModuleManager::Get().UnloadModules();
+    ObjectPrivate::ForgetLoadableAssets();
     ObjectPrivate::DestroyAllButCompiledInTypes();
     FObjectRegistry::Get().ResetNameCounters();
 }

@@ -23,7 +23,7 @@ namespace
 void ReflectWidget(UClass* Class)
 {
     ReflectClass<UWidget>(Class)
-        .Property<&UWidget::Slot>("Slot", CPF_BlueprintVisible | CPF_InstancedReference)
+        .Property<&UWidget::Slot>("Slot", CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_InstancedReference)
         .Function<&UWidget::RemoveFromParent>("RemoveFromParent", UMGCallable);
 }
 } // namespace

@@ -114,11 +114,13 @@ void AActor::CallEventIfPresent(FName EventName)
 
 void AActor::K2_DestroyActor()
 {
-    if (IsPendingKill())
+    // Destroying is the business of the actor's world: an actor that lives in none (a class's default
+    // object, say) is left as it is, so content cannot take a class's defaults from it.
+    UWorld* World = GetTypedOuter<UWorld>();
+    if (IsPendingKill() || World == nullptr)
     {
         return;
     }
-    UWorld* World = GetWorld();
     DetachAttachedActors();
     if (RootComponent != nullptr)
     {

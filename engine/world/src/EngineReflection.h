@@ -15,8 +15,8 @@ inline constexpr const char* EnginePackage = "/Script/Engine";
 
 // A setting scripts and editors read and write.
 inline constexpr EPropertyFlags Setting = CPF_Edit | CPF_BlueprintVisible;
-// State scripts read; the engine keeps it consistent.
-inline constexpr EPropertyFlags State = CPF_BlueprintVisible;
+// State scripts read and may not write; the engine keeps it consistent.
+inline constexpr EPropertyFlags State = CPF_BlueprintVisible | CPF_BlueprintReadOnly;
 
 inline constexpr EFunctionFlags Callable = FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
 inline constexpr EFunctionFlags CallableWithOutputs = Callable | FUNC_HasOutParms;

@@ -27,9 +27,9 @@ void UKismetArrayLibrary::ReportInvalidRemove(int32 Index, int32 Num)
     ReportScriptMessage(ELogVerbosity::Warning, ScriptMessages::InvalidRemove(Index, LastIndex(Num)));
 }
 
-void UKismetArrayLibrary::ReportNegativeResize(int32 Size)
+void UKismetArrayLibrary::ReportRefusedResize(int32 Size)
 {
-    ReportScriptMessage(ELogVerbosity::Warning, ScriptMessages::NegativeResize(Size));
+    ReportScriptMessage(ELogVerbosity::Warning, Size < 0 ? ScriptMessages::NegativeResize(Size) : ScriptMessages::OversizedResize(Size));
 }
 
 UClass* UKismetArrayLibrary::StaticClass()

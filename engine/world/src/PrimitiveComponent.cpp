@@ -101,10 +101,12 @@ UMaterialInterface* UPrimitiveComponent::GetMaterial(int32 ElementIndex) const
 
 void UPrimitiveComponent::SetMaterial(int32 ElementIndex, UMaterialInterface* Material)
 {
-    if (ElementIndex < 0)
+    // Elements are made up to the one set, so the index is bounded as a script's resize is.
+    if (ElementIndex < 0 || ElementIndex >= MaxScriptArrayNum)
     {
         LogMessage(LogEngine, ELogVerbosity::Warning,
-                   Printf("SetMaterial on %s: no material element %d", GetPathName().c_str(), ElementIndex));
+                   Printf("SetMaterial on %s: no material element %d (elements are 0 to %d)", GetPathName().c_str(), ElementIndex,
+                          MaxScriptArrayNum - 1));
         return;
     }
     if (ElementIndex >= OverrideMaterials.Num())

@@ -442,9 +442,36 @@ void FTimerManager::MoveOn(int32 GroupIndex)
     // set meanwhile for the time it leaves start a group of their own.
     ForgetKey(GroupIndex);
     Group.ExpireTime = NextExpireTime(Group.ExpireTime, Group.Period);
+    // One comparison per group and call time: the calls still owed this tick, beside the one made.
+    if (Time - Group.ExpireTime >= static_cast<double>(Group.Period) * (MaxCallsPerTick - 1))
+    {
+        ClearRunawayGroup(GroupIndex);
+        return;
+    }
     // When a group of that time and period exists already, new timers keep joining that one.
     GroupByKey.try_emplace(FGroupKey{Group.ExpireTime, Group.Period}, GroupIndex);
     HeapPush(GroupIndex);
+}
+
+void FTimerManager::ClearRunawayGroup(int32 GroupIndex)
+{
+    FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
+    // Marked running, the group keeps its entries in place while its timers leave one by one.
+    Group.bRunning = true;
+    for (const FGroupEntry& Entry : Group.Entries)
+    {
+        const FTimer& Timer = Timers[static_cast<std::size_t>(Entry.Slot)];
+        if (Timer.Serial != Entry.Serial)
+        {
+            continue;
+        }
+        LogMessage(LogEngine, ELogVerbosity::Warning,
+                   Printf("Timer: '%s' of %s would be called more than %d times in one tick (period %g s); the timer is cleared",
+                          TimerKeys[static_cast<std::size_t>(Entry.Slot)].FunctionName.ToString().c_str(),
+                          Timer.Object->GetName().c_str(), MaxCallsPerTick, static_cast<double>(Group.Period)));
+        RemoveTimer(Entry.Slot);
+    }
+    ReleaseGroup(GroupIndex);
 }
 
 void FTimerManager::AddReferencedObjects(FReferenceCollector& Collector)

@@ -64,14 +64,16 @@ void UWorld::DestroyWorld()
 
 UWorld* GetWorldFromContextObject(const UObject* WorldContextObject)
 {
-    for (const UObject* Current = WorldContextObject; Current != nullptr; Current = Current->GetOuter())
+    if (WorldContextObject == nullptr)
     {
-        if (const UWorld* World = Cast<UWorld>(Current))
-        {
-            return const_cast<UWorld*>(World);
-        }
+        return CurrentWorld;
     }
-    return CurrentWorld;
+    if (const UWorld* World = Cast<UWorld>(WorldContextObject))
+    {
+        return const_cast<UWorld*>(World);
+    }
+    UWorld* Outer = WorldContextObject->GetTypedOuter<UWorld>();
+    return Outer != nullptr ? Outer : CurrentWorld;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -16,8 +16,8 @@ public:
     FLevelSession(const FRunnerOptions& Options, std::ostream& Out, std::ostream& Err);
 
     // Plays every line in order, each line's output as it happens: ExitPassed, ExitExpectationFailed
-    // when an expectation failed, ExitScriptError at the first line that could not be carried out
-    // (the script stops there).
+    // when an expectation failed, ExitScriptError at the first line that could not be carried out or
+    // whose output could not be written (the script stops there).
     int32 Play(std::string_view Script);
 
     FLevelHost& GetHost() { return Host; }

@@ -35,6 +35,9 @@ public:
     void PrintResult(const FString& Line);
     void PrintError(const FString& Line);
 
+    // True once a line could not be written to the output stream.
+    bool HasWriteFailed() const { return Out.fail(); }
+
     // Engine lines with exactly this text since the last call of RestartCount. Only a count per
     // text is kept, so a long level that prints the same texts over and over holds no more.
     int64 CountSinceRestart(std::string_view Text) const;

@@ -39,6 +39,10 @@ public:
 
 private:
     using FTokens = std::vector<FString>;
+    using FHandler = bool (FScriptInterpreter::*)(const FTokens&, FString&);
+
+    // Runs one command's handler; an allocation that fails refuses the line.
+    bool RunHandler(FHandler Handler, const FTokens& Tokens, FString& OutError);
 
     // Each returns false with OutError set when the line is refused.
     bool Spawn(const FTokens& Tokens, FString& OutError);

@@ -20,6 +20,12 @@ bool ReadQuotedString(std::string_view Token, FString& OutString);
 // Text in double quotes, escaped so that ReadQuotedString gives it back.
 FString QuoteString(std::string_view Text);
 
+// A script's text in single quotes for a message. Past MaxQuotedLength bytes it is cut (at the start
+// of a character) and its length given, so that a huge token cannot flood the error stream:
+// 'aaaa...' (5000 characters).
+inline constexpr std::size_t MaxQuotedLength = 200;
+FString Quoted(std::string_view Text);
+
 // Splits the inside of a list at each Separator that lies outside quotes and brackets, and trims
 // blanks around the parts. An empty text is no part at all.
 std::vector<std::string_view> SplitTopLevel(std::string_view Text, char Separator);

@@ -26,6 +26,8 @@ struct FTargetLocation
     UObject* Object = nullptr;
     // Only output parameters are visible (the outputs of the last call).
     bool bOutputsOnly = false;
+    // False for a structure inside a property that scripts may not write.
+    bool bWritable = true;
 };
 
 // True for a parameter the function writes: an output or the return value (a constant reference
@@ -36,6 +38,11 @@ bool IsOutputParam(const UProperty* Param);
 // with a message naming Target otherwise.
 const UProperty* FindTargetProperty(const FTargetLocation& Location, std::string_view Target, std::string_view Name,
                                     FString& OutError);
+
+// As FindTargetProperty, for writing: a property that scripts may read but not write (one that is
+// not visible to them, is read-only, or lies in one that is) is refused with a message too.
+const UProperty* FindWritableProperty(const FTargetLocation& Location, std::string_view Target, std::string_view Name,
+                                      FString& OutError);
 
 // What a TARGET of a level script names. Its head is a script name (given by spawn), `last` (the
 // outputs of the last call), an object path ("/Game/...Object"), or an engine object name; each ".Property" or "[Index]" after it steps into an object,

@@ -12,6 +12,11 @@
 
 inline constexpr int32 INDEX_NONE = -1;
 
+// The most elements an array may be grown to at content's request (a script's resize, a material
+// element index): 1,048,576. A larger request is refused and reported, since a number from a script
+// must not take the machine's memory or time; the engine's own arrays are not bound by it.
+inline constexpr int32 MaxScriptArrayNum = 1 << 20;
+
 // How generic array code treats one element type. Construct value-initialises raw memory;
 // Relocate moves elements into raw memory and ends the sources' lifetimes (the ranges may overlap).
 struct FScriptArrayElementOps

@@ -59,4 +59,6 @@ FString InvalidSet(int32 Index, int32 LastIndex);
 FString InvalidRemove(int32 Index, int32 LastIndex);
 // Reported at Warning verbosity.
 FString NegativeResize(int32 Size);
+// Reported at Warning verbosity: a resize beyond MaxScriptArrayNum.
+FString OversizedResize(int32 Size);
 }

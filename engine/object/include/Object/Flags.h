@@ -70,7 +70,7 @@ enum EPropertyFlags : uint64
     CPF_None = 0,
     CPF_Edit = 1ull << 0,
     CPF_ConstParm = 1ull << 1,
-    // Scripts may read and write the property.
+    // Scripts may read the property, and write it unless it is also CPF_BlueprintReadOnly.
     CPF_BlueprintVisible = 1ull << 2,
     CPF_ExportObject = 1ull << 3,
     CPF_Parm = 1ull << 4,
@@ -85,5 +85,7 @@ enum EPropertyFlags : uint64
     CPF_NonTransactional = 1ull << 13,
     CPF_ContainsInstancedReference = 1ull << 14,
     CPF_NativeAccessSpecifierPublic = 1ull << 15,
+    // Scripts may read the property but not write it: the engine keeps it.
+    CPF_BlueprintReadOnly = 1ull << 16,
 };
 BOOK_FLAG_OPERATORS(EPropertyFlags)

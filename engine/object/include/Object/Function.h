@@ -9,6 +9,15 @@ namespace ObjectPrivate
 {
 // Reflected calls in progress; garbage collection runs only when there are none.
 inline int32 ReflectedCallDepth = 0;
+
+// Counts one call for as long as it lives, also when an allocation that failed unwinds through it.
+struct FReflectedCallScope
+{
+    FReflectedCallScope() { ++ReflectedCallDepth; }
+    ~FReflectedCallScope() { --ReflectedCallDepth; }
+    FReflectedCallScope(const FReflectedCallScope&) = delete;
+    FReflectedCallScope& operator=(const FReflectedCallScope&) = delete;
+};
 } // namespace ObjectPrivate
 
 // A call in progress: the function, the object it runs on and the caller's parameter block. The
@@ -69,10 +78,9 @@ public:
     // object before each call).
     void Invoke(UObject* Object, void* Parms)
     {
-        ++ObjectPrivate::ReflectedCallDepth;
+        const ObjectPrivate::FReflectedCallScope Scope;
         FFrame Stack(Object, this, Parms);
         Func(Object, Stack);
-        --ObjectPrivate::ReflectedCallDepth;
     }
 
 private:

@@ -42,6 +42,13 @@ public:
     UPackage* GetOutermost() const;
     // True when Outer is this object's outer, its outer's outer, and so on.
     bool IsIn(const UObject* Outer) const;
+    // The nearest outer of that class (this object's outer, its outer's outer, ...); none when there is none.
+    UObject* GetTypedOuter(const UClass* Class) const;
+    template <class T>
+    T* GetTypedOuter() const
+    {
+        return static_cast<T*>(GetTypedOuter(T::StaticClass()));
+    }
 
     EObjectFlags GetFlags() const { return ObjectFlags; }
     bool HasAnyFlags(EObjectFlags Flags) const { return (ObjectFlags & Flags) != RF_NoFlags; }

@@ -35,7 +35,8 @@ T* FindObject(UObject* Outer, std::string_view Name)
 }
 
 // The object at an object path ("/Game/Velloquint/Data/E_Spawn.E_Spawn") or the package at a
-// package path. A dynamic type registered under that path and not yet built is built now.
+// package path. A dynamic type registered under that path and not yet built is built now, and a
+// loadable asset (Object/LoadableAssets.h) not in memory is loaded.
 UObject* FindObjectByPath(std::string_view Path);
 
 // As FindObjectByPath, and the object must be of Class (any when null). Logs a warning and returns
@@ -59,7 +60,7 @@ int32 GetNumObjects();
 
 // For test fixtures: destroys every object but the types compiled into the program (the classes,
 // structures and enumerations of "/Script/..." packages, with their default objects), forgets loaded
-// modules and restarts the per-class name counters. Dynamic types are built again on their next
+// modules and loadable assets and restarts the per-class name counters. Dynamic types are built again on their next
 // request; statically registered records are kept.
 void ResetObjectSystemForTests();
 

@@ -29,6 +29,8 @@ public:
     bool HasAnyPropertyFlags(EPropertyFlags Flags) const { return (PropertyFlags & Flags) != CPF_None; }
     bool HasAllPropertyFlags(EPropertyFlags Flags) const { return (PropertyFlags & Flags) == Flags; }
     void SetPropertyFlags(EPropertyFlags Flags) { PropertyFlags |= Flags; }
+    // Visible to scripts and not read-only: what a script may write.
+    bool IsScriptWritable() const { return HasAnyPropertyFlags(CPF_BlueprintVisible) && !HasAnyPropertyFlags(CPF_BlueprintReadOnly); }
 
     // Set by whoever records the property.
     void SetLayout(int32 InOffset, int32 InElementSize, int32 InAlignment)

@@ -66,7 +66,7 @@ public:
     // Marks the actor and its components pending destruction at once: the validity test fails from
     // now on, the objects stay addressable until the next garbage collection frees them. The actor
     // leaves its world and its parent; actors attached to it are detached, keeping their world
-    // transforms.
+    // transforms. An actor outside every world (a default object) is left alone.
     virtual void K2_DestroyActor();
 
     // --- Transform (of the root component; an actor without a root stands at the origin) ---

@@ -5,7 +5,8 @@
 
 // The array operations of scripts. An index outside the array is reported on the script message
 // channel and the operation refused: a read yields the element type's default, a write, a removal or
-// a negative resize changes nothing. The caller goes on in every case.
+// a resize to a negative size or beyond MaxScriptArrayNum changes nothing. The caller goes on in
+// every case.
 class UKismetArrayLibrary : public UBlueprintFunctionLibrary
 {
 public:
@@ -49,13 +50,13 @@ public:
     }
 
     // New elements take the default value. Warning "Attempted to resize an array using negative size:
-    // Size = %d!" for a negative size.
+    // Size = %d!" for a negative size; a size above MaxScriptArrayNum is refused in the same way.
     template <class T>
     static void Array_Resize(TArray<T>& TargetArray, int32 Size)
     {
-        if (Size < 0)
+        if (Size < 0 || Size > MaxScriptArrayNum)
         {
-            ReportNegativeResize(Size);
+            ReportRefusedResize(Size);
             return;
         }
         TargetArray.SetNum(Size);
@@ -65,5 +66,5 @@ private:
     static void ReportInvalidGet(int32 Index, int32 Num);
     static void ReportInvalidSet(int32 Index, int32 Num);
     static void ReportInvalidRemove(int32 Index, int32 Num);
-    static void ReportNegativeResize(int32 Size);
+    static void ReportRefusedResize(int32 Size);
 };

@@ -34,8 +34,8 @@ public:
 
     // Element ElementIndex's material: the override, none when the element has none.
     virtual UMaterialInterface* GetMaterial(int32 ElementIndex) const;
-    // Sets the override of the element, adding empty elements before it as needed. A negative index
-    // is refused with a logged warning.
+    // Sets the override of the element, adding empty elements before it as needed. An index below 0 or
+    // from MaxScriptArrayNum on is refused with a logged warning.
     virtual void SetMaterial(int32 ElementIndex, UMaterialInterface* Material);
     int32 GetNumMaterials() const { return OverrideMaterials.Num(); }
     // A new dynamic instance of SourceMaterial (or, without one, of the element's material), set on

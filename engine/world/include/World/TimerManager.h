@@ -24,6 +24,11 @@ class UObject;
 class FTimerManager
 {
 public:
+    // A looping timer whose period is so short that one tick would owe it more calls than this is
+    // reported once and cleared at its first call of that tick, so that a tick always ends. Below it,
+    // every period gets its call.
+    static constexpr int32 MaxCallsPerTick = 1'000'000;
+
     FTimerManager() = default;
     FTimerManager(const FTimerManager&) = delete;
     FTimerManager& operator=(const FTimerManager&) = delete;
@@ -41,8 +46,8 @@ public:
     bool IsTimerActive(FTimerHandle Handle) const;
     int32 GetNumActiveTimers() const { return NumActive; }
 
-    // The world's part: moves the clock to Now and makes every call due by then. A timer whose
-    // object is pending destruction or gone is dropped when it falls due.
+    // The world's part: moves the clock to Now and makes every call due by then (see MaxCallsPerTick).
+    // A timer whose object is pending destruction or gone is dropped when it falls due.
     void Tick(double Now);
     double GetTime() const { return Time; }
     // Reports the timers' objects to the garbage collector (an object pending destruction is cleared
@@ -136,6 +141,8 @@ private:
     int32 PickInTieOrder();
     void CallIfLive(FGroupEntry Entry);
     void MoveOn(int32 GroupIndex);
+    // Clears every timer of a group that has just run, each with a warning.
+    void ClearRunawayGroup(int32 GroupIndex);
 
     bool HeapLess(int32 A, int32 B) const;
     void HeapPush(int32 GroupIndex);
