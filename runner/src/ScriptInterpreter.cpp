@@ -266,7 +266,8 @@ bool FScriptInterpreter::Call(const FTokens& Tokens, FString& OutError)
             return nullptr;
         }
         // The function writes its outputs (the return value among them); a value for one is a mistake.
-        if (IsOutputParam(Param))
+        // A reference is given and written back.
+        if (IsOutputParam(Param) && !Param->HasAnyPropertyFlags(CPF_ReferenceParm))
         {
             OutParamError = Function->GetName() + " has no parameter " + Quoted(Name) + " to give: it is an output";
             return nullptr;

@@ -80,6 +80,8 @@ UClass* UKismetSystemLibrary::StaticClass()
             .Function<&UKismetSystemLibrary::K2_ClearAndInvalidateTimerHandle>("K2_ClearAndInvalidateTimerHandle",
                                                                                CallableWithOutputs,
                                                                                {"WorldContextObject", "Handle"})
+            // The handle is given and written back: a reference, not an output alone.
+            .ParamFlags("Handle", CPF_ReferenceParm)
             .Function<&UKismetSystemLibrary::K2_IsValidTimerHandle>("K2_IsValidTimerHandle", Pure, {"Handle"})
             .Function<&UKismetSystemLibrary::PrintString>(
                 "PrintString", Callable,
