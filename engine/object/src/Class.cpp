@@ -72,6 +72,7 @@ void UDynamicClass::AddReferencedObjects(UObject* This, FReferenceCollector& Col
     Collector.AddReferencedObjects(Class->ReferencedConvertedFields);
     Collector.AddReferencedObjects(Class->UsedAssets);
     Collector.AddReferencedObjects(Class->ComponentTemplates);
+    Collector.AddReferencedObjects(Class->TemplateSubobjects);
     Collector.AddReferencedObjects(Class->DynamicBindingObjects);
 }
 

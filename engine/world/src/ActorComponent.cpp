@@ -24,6 +24,17 @@ UWorld* UActorComponent::GetWorld() const
     return GetWorldFromContextObject(this);
 }
 
+void UActorComponent::RegisterComponent()
+{
+    const AActor* Owner = GetOwner();
+    if (bRegistered || IsPendingKill() || !IsValid(Owner) || Owner->IsTemplate() || GetWorld() == nullptr)
+    {
+        return;
+    }
+    bRegistered = true;
+    OnRegister();
+}
+
 void UActorComponent::OnOwnerDestroyed()
 {
     MarkPendingKill();

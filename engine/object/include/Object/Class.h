@@ -83,8 +83,11 @@ public:
     TArray<UField*> ReferencedConvertedFields;
     // The content assets the class uses, by index; an asset that could not be found stays null.
     TArray<UObject*> UsedAssets;
-    // Component templates owned by the class.
+    // Component templates owned by the class (see AActor::AddComponent).
     TArray<UObject*> ComponentTemplates;
+    // Further objects of the class that its templates refer to, such as the actor template of a
+    // child actor component template.
+    TArray<UObject*> TemplateSubobjects;
     // Binding objects (such as component delegate bindings) applied to every instance.
     TArray<UObject*> DynamicBindingObjects;
 };

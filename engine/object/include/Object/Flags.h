@@ -30,6 +30,10 @@ enum EObjectFlags : uint32
     RF_Transient = 1u << 1,
     RF_ClassDefaultObject = 1u << 2,
     RF_ArchetypeObject = 1u << 3,
+    // Changes to the object are recorded for undo (kept as given: nothing here undoes).
+    RF_Transactional = 1u << 4,
+    // The object came from a package load rather than from code.
+    RF_WasLoaded = 1u << 5,
 };
 BOOK_FLAG_OPERATORS(EObjectFlags)
 

@@ -50,6 +50,13 @@ public:
     const TArray<UActorComponent*>& GetComponents() const { return OwnedComponents; }
     template <class T>
     T* FindComponentByClass() const;
+    // The construction script's way to add a component: a new component made from the template named
+    // TemplateName among the component templates of ComponentTemplateContext's class and its bases
+    // (this actor's class when null), with the template's settings. It takes RelativeTransform, is
+    // attached to the root unless bManualAttachment, and is registered. Without such a template, or
+    // on an actor pending destruction, the call is refused with a logged warning (none).
+    UActorComponent* AddComponent(FName TemplateName, bool bManualAttachment, const FTransform& RelativeTransform,
+                                  const UObject* ComponentTemplateContext);
 
     // --- Lifecycle ---
     // The second spawn step: the root takes Transform, the class's component delegate bindings are

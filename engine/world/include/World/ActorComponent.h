@@ -20,6 +20,12 @@ public:
     AActor* GetOwner() const;
     UWorld* GetWorld() const;
 
+    // Brings the component into its owner's world, once (AActor::AddComponent does it for the
+    // components it adds). Nothing happens for a component pending destruction or without an owner
+    // in a world (a template's component, say).
+    void RegisterComponent();
+    bool IsRegistered() const { return bRegistered; }
+
     // Reflected settings, under the engine's names.
     EComponentCreationMethod CreationMethod = EComponentCreationMethod::Native;
     bool bCanEverAffectNavigation = false;
@@ -28,7 +34,11 @@ protected:
     friend class AActor;
     // The owner is being destroyed: the component is marked pending destruction with it.
     virtual void OnOwnerDestroyed();
+    // What a class adds to its components' registration.
+    virtual void OnRegister() {}
 
 private:
     static void Reflect(UClass* Class);
+
+    bool bRegistered = false;
 };
