@@ -3,6 +3,7 @@
 #include "book/BP_MasterPage.h"
 #include "book/BookDebugPrint.h"
 #include "book/ComponentSetup.h"
+#include "book/RandomDraw.h"
 
 #include "Core/Math.h"
 #include "World/AnimationAsset.h"
@@ -19,8 +20,6 @@
 #include "World/SkeletalMeshComponent.h"
 #include "World/SphereComponent.h"
 #include "World/StaticMeshComponent.h"
-
-#include <bit>
 
 namespace
 {
@@ -202,11 +201,6 @@ void ABP_MasterBook_C::PrintDebug(const FString& Text) const
 
 namespace
 {
-// The scale of one random draw: the single-precision value nearest 1/32767, so that a draw of 32767
-// gives exactly 1.
-constexpr float RandToUnit = 3.0518509e-05f;
-static_assert(std::bit_cast<uint32>(RandToUnit) == 0x38000100u);
-
 // A do-once gate: its steps run once, and again only after it has been re-armed.
 bool PassGate(bool& bClosed, bool& bInitialised)
 {

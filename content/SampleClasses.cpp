@@ -3,6 +3,7 @@
 #include "content/SampleClasses.h"
 
 #include "content/BP_BookSample.h"
+#include "content/BP_BookThick.h"
 #include "content/BP_PagePlain.h"
 #include "content/BP_PageWidgets.h"
 #include "content/Widget_Book_PageInfo.h"
@@ -18,6 +19,7 @@ constexpr FSampleClassGetter SampleClasses[] = {
     &ABP_PagePlain_C::StaticClass,
     &ABP_PageWidgets_C::StaticClass,
     &ABP_BookSample_C::StaticClass,
+    &ABP_BookThick_C::StaticClass,
 };
 } // namespace
 

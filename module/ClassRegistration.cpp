@@ -2,7 +2,8 @@
 
 void RegisterBookClasses()
 {
-    for (const FDeferredClassRegistration* Registration : {&BookClassRegistration, &CapturePageClassRegistration, &PageClassRegistration})
+    for (const FDeferredClassRegistration* Registration :
+         {&StackerClassRegistration, &BookClassRegistration, &CapturePageClassRegistration, &PageClassRegistration})
     {
         RegisterDynamicPackage(Registration->PackagePath, Registration->ObjectName);
         RegisterDeferredClass(*Registration);

@@ -44,6 +44,7 @@ constexpr FDeferredClassRegistration MakeClassRegistration(const FModuleClassPat
 }
 
 // Each class's deferred registration (module/<Class>Record.cpp).
+extern const FDeferredClassRegistration StackerClassRegistration;
 extern const FDeferredClassRegistration BookClassRegistration;
 extern const FDeferredClassRegistration CapturePageClassRegistration;
 extern const FDeferredClassRegistration PageClassRegistration;

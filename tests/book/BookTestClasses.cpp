@@ -1,5 +1,6 @@
 #include "BookTestClasses.h"
 
+#include "Core/String.h"
 #include "Object/ReflectionBuilder.h"
 #include "World/SceneComponent.h"
 #include "World/World.h"
@@ -39,4 +40,39 @@ UClass* ARecaptureProbe_C::StaticClass()
 {
     return GetDynamicClass<ARecaptureProbe_C>({.Package = "/Game/Tests/RecaptureProbe", .Name = "RecaptureProbe_C",
                                                .SuperClass = &ABP_MasterCapturePage_C::StaticClass});
+}
+
+UClass* ASizeRecordingBook_C::StaticClass()
+{
+    return GetDynamicClass<ASizeRecordingBook_C>({.Package = "/Game/Tests/SizeRecordingBook", .Name = "SizeRecordingBook_C",
+                                                  .SuperClass = &ABP_MasterBook_C::StaticClass});
+}
+
+void ASizeRecordingBook_C::UserConstructionScript()
+{
+    Calls.push_back(Printf("construction %g", static_cast<double>(BookSize)));
+    ABP_MasterBook_C::UserConstructionScript();
+}
+
+void ASizeRecordingBook_C::SetBookSize()
+{
+    Calls.push_back(Printf("size %g", static_cast<double>(BookSize)));
+    ABP_MasterBook_C::SetBookSize();
+}
+
+ANoCollisionBook_C::ANoCollisionBook_C(const FObjectInitializer& Initializer) : ABP_MasterBook_C(Initializer)
+{
+    BookCollision = nullptr;
+}
+
+UClass* ANoCollisionBook_C::StaticClass()
+{
+    return GetDynamicClass<ANoCollisionBook_C>({.Package = "/Game/Tests/NoCollisionBook", .Name = "NoCollisionBook_C",
+                                                .SuperClass = &ABP_MasterBook_C::StaticClass});
+}
+
+UClass* ADerivedStacker_C::StaticClass()
+{
+    return GetDynamicClass<ADerivedStacker_C>({.Package = "/Game/Tests/DerivedStacker", .Name = "DerivedStacker_C",
+                                               .SuperClass = &ABP_BookStacker_C::StaticClass});
 }

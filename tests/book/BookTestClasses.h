@@ -1,5 +1,6 @@
 #pragma once
 
+#include "book/BP_BookStacker.h"
 #include "book/BP_MasterBook.h"
 #include "book/BP_MasterCapturePage.h"
 #include "book/BP_MasterPage.h"
@@ -7,6 +8,7 @@
 #include "Core/Math.h"
 #include "World/Actor.h"
 
+#include <string>
 #include <vector>
 
 // Classes derived from the module's classes the way content derives them, under /Game/Tests.
@@ -70,4 +72,42 @@ public:
     void RecapturePage() override { ++RecaptureCalls; }
 
     int32 RecaptureCalls = 0;
+};
+
+// A book that records, in order, its construction script and its SetBookSize calls with the size
+// settings each saw ("construction 1", "size 2").
+class ASizeRecordingBook_C : public ABP_MasterBook_C
+{
+public:
+    using ABP_MasterBook_C::ABP_MasterBook_C;
+    static UClass* StaticClass();
+
+    void UserConstructionScript() override;
+    void SetBookSize() override;
+
+    std::vector<std::string> Calls;
+};
+
+// A book without a valid collision box.
+class ANoCollisionBook_C : public ABP_MasterBook_C
+{
+public:
+    explicit ANoCollisionBook_C(const FObjectInitializer& Initializer);
+    static UClass* StaticClass();
+};
+
+// A stacker class derived in content; counts the rows it is asked to build.
+class ADerivedStacker_C : public ABP_BookStacker_C
+{
+public:
+    using ABP_BookStacker_C::ABP_BookStacker_C;
+    static UClass* StaticClass();
+
+    void SpawnBooks() override
+    {
+        ++SpawnBooksCalls;
+        ABP_BookStacker_C::SpawnBooks();
+    }
+
+    int32 SpawnBooksCalls = 0;
 };

@@ -4,6 +4,7 @@
 #include "BookTestClasses.h"
 #include "BookWorldFixture.h"
 
+#include "book/BP_BookStacker.h"
 #include "book/E_AddPage.h"
 #include "book/E_BookPhysics.h"
 #include "book/E_PageSide.h"
@@ -16,6 +17,7 @@
 #include "Object/Package.h"
 #include "UI/UserWidget.h"
 #include "UI/WidgetComponent.h"
+#include "World/ChildActorComponent.h"
 #include "World/ComponentDelegateBinding.h"
 #include "World/MaterialInstanceDynamic.h"
 #include "World/MaterialInterface.h"
@@ -44,6 +46,8 @@ struct FClassCase
 };
 
 const FClassCase Classes[] = {
+    {&ABP_BookStacker_C::StaticClass, "/Game/Velloquint/BP_BookStacker", "BP_BookStacker_C",
+     "/Game/Velloquint/BP_BookStacker.BP_BookStacker_C"},
     {&ABP_MasterBook_C::StaticClass, "/Game/Velloquint/BP_MasterBook", "BP_MasterBook_C", "/Game/Velloquint/BP_MasterBook.BP_MasterBook_C"},
     {&ABP_MasterCapturePage_C::StaticClass, "/Game/Velloquint/BP_MasterCapturePage", "BP_MasterCapturePage_C",
      "/Game/Velloquint/BP_MasterCapturePage.BP_MasterCapturePage_C"},
@@ -77,11 +81,12 @@ TEST_F(ClassRecordTest, ClassesAreRegisteredBeforeTheEnumerations)
     {
         Packages.push_back(std::string(Entry.PackagePath) + " " + Entry.ObjectName);
     }
-    ASSERT_GE(Packages.size(), 4u);
-    EXPECT_EQ(Packages[0], "/Game/Velloquint/BP_MasterBook BP_MasterBook_C");
-    EXPECT_EQ(Packages[1], "/Game/Velloquint/BP_MasterCapturePage BP_MasterCapturePage_C");
-    EXPECT_EQ(Packages[2], "/Game/Velloquint/BP_MasterPage BP_MasterPage_C");
-    EXPECT_EQ(Packages[3], "/Game/Velloquint/Data/E_AddPage E_AddPage");
+    ASSERT_GE(Packages.size(), 5u);
+    EXPECT_EQ(Packages[0], "/Game/Velloquint/BP_BookStacker BP_BookStacker_C");
+    EXPECT_EQ(Packages[1], "/Game/Velloquint/BP_MasterBook BP_MasterBook_C");
+    EXPECT_EQ(Packages[2], "/Game/Velloquint/BP_MasterCapturePage BP_MasterCapturePage_C");
+    EXPECT_EQ(Packages[3], "/Game/Velloquint/BP_MasterPage BP_MasterPage_C");
+    EXPECT_EQ(Packages[4], "/Game/Velloquint/Data/E_AddPage E_AddPage");
 
     const std::vector<FDeferredClassRegistration>& Registrations = GetDeferredClassRegistrations();
     ASSERT_EQ(Registrations.size(), std::size(Classes));
@@ -199,6 +204,41 @@ TEST_F(ClassRecordTest, CaptureClassDataListsItsTypesAndAssetOnly)
     EXPECT_TRUE(Derived->ReferencedConvertedFields.IsEmpty());
     World->SpawnActor<ABP_MasterCapturePage_C>();
     EXPECT_EQ(Class->UsedAssets.Num(), 1) << "instances add nothing";
+}
+
+TEST_F(ClassRecordTest, StackerClassDataHoldsTheBookTemplateAndNoAsset)
+{
+    UDynamicClass* Class = DynamicClassOf(&ABP_BookStacker_C::StaticClass);
+    EXPECT_EQ(PathsOf(Class->ReferencedConvertedFields), (std::vector<std::string>{"/Game/Velloquint/BP_MasterBook.BP_MasterBook_C"}));
+    EXPECT_TRUE(Class->UsedAssets.IsEmpty());
+    EXPECT_TRUE(Class->DynamicBindingObjects.IsEmpty());
+    ASSERT_EQ(Class->ComponentTemplates.Num(), 1);
+    const UChildActorComponent* Template = Cast<UChildActorComponent>(Class->ComponentTemplates[0]);
+    ASSERT_NE(Template, nullptr);
+    EXPECT_EQ(Template->GetName(), "NODE_AddChildActorComponent-0");
+    EXPECT_EQ(Template->GetOuter(), Class);
+    EXPECT_EQ(Template->GetFlags(), RF_Public | RF_Transactional | RF_ArchetypeObject | RF_WasLoaded);
+    EXPECT_FALSE(Template->bCanEverAffectNavigation);
+    EXPECT_EQ(Template->ChildActorClass.Get(), ABP_MasterBook_C::StaticClass());
+    AActor* BookTemplate = Template->ChildActorTemplate;
+    ASSERT_NE(BookTemplate, nullptr);
+    EXPECT_EQ(BookTemplate->GetName(), "NODE_AddChildActorComponent-0_MasterBook_C_CAT");
+    EXPECT_EQ(BookTemplate->GetClass(), ABP_MasterBook_C::StaticClass());
+    EXPECT_EQ(BookTemplate->GetOuter(), Class);
+    EXPECT_TRUE(BookTemplate->IsTemplate());
+    EXPECT_EQ(PathsOf(Class->TemplateSubobjects), (std::vector<std::string>{BookTemplate->GetPathName()}));
+
+    // Stackers, and the default object of a class derived from the stacker, add nothing.
+    SpawnWith<ABP_BookStacker_C>(ABP_BookStacker_C::StaticClass(),
+                                 [](ABP_BookStacker_C& Stacker) { Stacker.BooksToStack = {ABP_MasterBook_C::StaticClass()}; });
+    const UDynamicClass* Derived = DynamicClassOf(&ADerivedStacker_C::StaticClass);
+    EXPECT_TRUE(Derived->ComponentTemplates.IsEmpty());
+    EXPECT_TRUE(Derived->TemplateSubobjects.IsEmpty());
+    EXPECT_TRUE(Derived->ReferencedConvertedFields.IsEmpty());
+    EXPECT_EQ(Class->ComponentTemplates.Num(), 1);
+    EXPECT_EQ(Class->TemplateSubobjects.Num(), 1);
+    EXPECT_EQ(Class->ReferencedConvertedFields.Num(), 1);
+    EXPECT_FALSE(World->GetActors().Contains(BookTemplate)) << "the template stands in no world";
 }
 
 TEST_F(ClassRecordTest, ClassDataIsFilledOnceAndOnlyForExactlyItsClass)
@@ -426,6 +466,11 @@ const std::vector<FFunctionCase> CaptureFunctions = {
     {"SetCaptureTextures", 0x4020400, {{"PageTexture", In}}},
 };
 
+const std::vector<FFunctionCase> StackerFunctions = {
+    {"SpawnBooks", 0x4020400, {}},
+    {"UserConstructionScript", 0x4020C00, {}},
+};
+
 void ExpectFunctions(UClass* Class, const std::vector<FFunctionCase>& Functions)
 {
     ASSERT_EQ(Class->GetFunctions().Num(), static_cast<int32>(Functions.size()));
@@ -472,6 +517,11 @@ TEST_F(ClassRecordTest, PageFunctionsAreRecordedWithTheirFlagsAndParameters)
 TEST_F(ClassRecordTest, CaptureFunctionsAreRecordedWithTheirFlagsAndParameters)
 {
     ExpectFunctions(ABP_MasterCapturePage_C::StaticClass(), CaptureFunctions);
+}
+
+TEST_F(ClassRecordTest, StackerFunctionsAreRecordedWithTheirFlags)
+{
+    ExpectFunctions(ABP_BookStacker_C::StaticClass(), StackerFunctions);
 }
 
 TEST_F(ClassRecordTest, ParameterTypesNameTheirClassesAndEnumerations)
@@ -686,6 +736,32 @@ const std::vector<FParamCase> CaptureProperties = {
     {"K2Node_CustomEvent_MaskTexture", Temporary},
 };
 
+const std::vector<FParamCase> StackerProperties = {
+    {"DefaultSceneRoot", Component},
+    {"BooksToStack", Instance},
+    {"CurrentIndex", Defaults},
+    {"RowLength", DefaultsOnly},
+    {"YRotation", Instance},
+    {"Loop?", Instance},
+    {"LoopLength", Instance},
+    {"RandomizeBooks?", Instance},
+    {"BookSize", Instance},
+    {"BookRandomSize?", Instance},
+    {"BookRandomSizeMin", Instance},
+    {"BookRandomSizeMax", Instance},
+    {"ExtraSpacing", Instance},
+    {"Temp_int_Loop_Counter_Variable", Temporary},
+    {"Temp_int_Loop_Bound_Variable", Temporary},
+    {"Temp_int_Next_Index_Variable", Temporary},
+    {"Temp_bool_Randomize_Books_Variable", Temporary},
+    {"Temp_bool_Loop_Variable", Temporary},
+    {"CallFunc_Array_Get_Item", Temporary},
+    {"CallFunc_Array_Get_Item_1", Temporary},
+    {"K2Node_DynamicCast_AsBP_Master_Book", Temporary},
+    {"K2Node_DynamicCast_bSuccess", Temporary},
+    {"CallFunc_GetScaledBoxExtent_ReturnValue", Temporary},
+};
+
 void ExpectProperties(UClass* Class, const std::vector<FParamCase>& Properties)
 {
     const TArray<UProperty*>& Records = Class->GetProperties();
@@ -718,6 +794,20 @@ TEST_F(ClassRecordTest, PagePropertiesAreRecordedInOrderWithTheirFlagPatterns)
 TEST_F(ClassRecordTest, CapturePropertiesAreRecordedInOrderWithTheirFlagPatterns)
 {
     ExpectProperties(ABP_MasterCapturePage_C::StaticClass(), CaptureProperties);
+}
+
+TEST_F(ClassRecordTest, StackerPropertiesAreRecordedInOrderWithTheirFlagPatterns)
+{
+    ExpectProperties(ABP_BookStacker_C::StaticClass(), StackerProperties);
+    UClass* Stacker = ABP_BookStacker_C::StaticClass();
+    const UArrayProperty* Books = Cast<UArrayProperty>(Stacker->FindPropertyByName(FName("BooksToStack")));
+    ASSERT_NE(Books, nullptr);
+    ASSERT_TRUE(Books->Inner->IsA<UClassProperty>());
+    EXPECT_EQ(static_cast<const UClassProperty*>(Books->Inner)->MetaClass, UObject::StaticClass()) << "any class is accepted";
+    EXPECT_EQ(Cast<UObjectProperty>(Stacker->FindPropertyByName(FName("K2Node_DynamicCast_AsBP_Master_Book")))->PropertyClass,
+              ABP_MasterBook_C::StaticClass());
+    EXPECT_EQ(Cast<UStructProperty>(Stacker->FindPropertyByName(FName("CallFunc_GetScaledBoxExtent_ReturnValue")))->Struct->GetName(),
+              "Vector");
 }
 
 TEST_F(ClassRecordTest, PropertyTypesNameTheirElementsClassesAndEnumerations)
