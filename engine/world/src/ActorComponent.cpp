@@ -27,7 +27,7 @@ UWorld* UActorComponent::GetWorld() const
 void UActorComponent::RegisterComponent()
 {
     const AActor* Owner = GetOwner();
-    if (bRegistered || IsPendingKill() || !IsValid(Owner) || Owner->IsTemplate() || GetWorld() == nullptr)
+    if (bRegistered || IsPendingKill() || !IsValid(Owner) || Owner->GetTypedOuter<UWorld>() == nullptr)
     {
         return;
     }
