@@ -49,6 +49,7 @@ void BM_BookRoundsPeakMemory(benchmark::State& State)
     UWorld* World = UWorld::CreateWorld();
     World->BeginPlay();
     double PeakAfter1000 = 0.0;
+    int32 NamesAfter1000 = 0;
     for (auto _ : State)
     {
         for (int32 Round = 1; Round <= 10000; ++Round)
@@ -57,6 +58,7 @@ void BM_BookRoundsPeakMemory(benchmark::State& State)
             if (Round == 1000)
             {
                 PeakAfter1000 = PeakResidentMegabytes();
+                NamesAfter1000 = FName::GetNumEntries();
             }
         }
     }
@@ -65,6 +67,7 @@ void BM_BookRoundsPeakMemory(benchmark::State& State)
     State.counters["peak_MB_10000_rounds"] = PeakAfter10000;
     State.counters["peak_ratio"] = PeakAfter10000 / PeakAfter1000;
     State.counters["objects_left"] = GetNumObjects();
+    State.counters["names_added_after_1000_rounds"] = FName::GetNumEntries() - NamesAfter1000;
     State.SetItemsProcessed(State.iterations() * 10000);
     ResetEngineForTests();
 }

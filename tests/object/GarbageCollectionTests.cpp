@@ -7,6 +7,7 @@
 #include "Object/Package.h"
 
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -109,6 +110,59 @@ TEST_F(GarbageCollectionTest, AnUnreferencedObjectIsFreed)
     EXPECT_FALSE(Exists("Loose"));
     EXPECT_EQ(UGraphNode::LiveCount, LiveBefore - 1);
     EXPECT_TRUE(Exists("Root"));
+}
+
+TEST_F(GarbageCollectionTest, ObjectsThatStayAreFoundByNameWhateverShareOfObjectsIsFreed)
+{
+    struct FCase
+    {
+        const char* Name;
+        int32 Made;
+        int32 KeepEvery;
+    };
+    const FCase Cases[] = {
+        {"a few freed among the types", 30, 3},
+        {"under half of all objects freed", 3000, 2},
+        {"most of all objects freed", 3000, 1000},
+        {"none freed", 30, 1},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        std::vector<UGraphNode*> Nodes;
+        Root->Refs.Empty();
+        for (int32 Index = 0; Index < Case.Made; ++Index)
+        {
+            Nodes.push_back(NewObject<UGraphNode>(nullptr, FName(Printf("Node_%d", Index))));
+            if (Index % Case.KeepEvery == 0)
+            {
+                Root->Refs.Add(Nodes.back());
+            }
+        }
+        const int32 Kept = Root->Refs.Num();
+        EXPECT_EQ(CollectGarbage(), Case.Made - Kept);
+        for (int32 Index = 0; Index < Case.Made; ++Index)
+        {
+            const FString Path = Printf("/Engine/Transient.Node_%d", Index);
+            UObject* Found = FindObjectByPath(Path);
+            if (Index % Case.KeepEvery == 0)
+            {
+                EXPECT_EQ(Found, Nodes[static_cast<std::size_t>(Index)]) << Path;
+            }
+            else
+            {
+                EXPECT_EQ(Found, nullptr) << Path;
+            }
+        }
+        // A freed name can be given again.
+        if (Case.KeepEvery > 1)
+        {
+            EXPECT_NE(NewObject<UGraphNode>(nullptr, "Node_1"), nullptr);
+        }
+        Root->Refs.Empty();
+        CollectGarbage();
+        EXPECT_FALSE(Exists("Node_0"));
+    }
 }
 
 TEST_F(GarbageCollectionTest, AReferenceToAPendingObjectIsInvalidAtOnceAndClearedByTheNextCollection)

@@ -2,6 +2,7 @@
 #include "TestClasses.h"
 
 #include "Core/Logging.h"
+#include "Object/GarbageCollection.h"
 #include "Object/Package.h"
 
 #include <functional>
@@ -30,6 +31,42 @@ TEST_F(ObjectCreationTest, TheCountersStartAgainAfterAReset)
     NewObject<UGraphNode>(nullptr);
     ResetObjectSystemForTests();
     EXPECT_EQ(NewObject<UGraphNode>(nullptr)->GetName(), "GraphNode_0");
+}
+
+TEST_F(ObjectCreationTest, AGeneratedNameSkipsNamesTakenAndLeadingZerosNameSomethingElse)
+{
+    UPackage* Package = CreatePackage("/Game/Tests/Level");
+    UGraphNode* Taken = NewObject<UGraphNode>(Package, "GraphNode_0");
+    UGraphNode* Padded = NewObject<UGraphNode>(Package, "GraphNode_01");
+    UGraphNode* First = NewObject<UGraphNode>(Package);
+    UGraphNode* Second = NewObject<UGraphNode>(Package);
+    EXPECT_EQ(First->GetName(), "GraphNode_1");
+    EXPECT_EQ(Second->GetName(), "GraphNode_2");
+    EXPECT_EQ(FindObjectByPath("/Game/Tests/Level.GraphNode_0"), Taken);
+    EXPECT_EQ(FindObjectByPath("/Game/Tests/Level.GraphNode_01"), Padded);
+    EXPECT_EQ(FindObjectByPath("/Game/Tests/Level.graphnode_1"), First);
+    EXPECT_EQ(StaticFindObjectFast(nullptr, Package, FName("GRAPHNODE_2")), Second);
+    EXPECT_EQ(FindObjectByPath("/Game/Tests/Level.GraphNode_3"), nullptr);
+}
+
+TEST_F(ObjectCreationTest, MakingAndCollectingObjectsDoesNotGrowTheNameTable)
+{
+    UPackage* Package = CreatePackage("/Game/Tests/Level");
+    NewObject<UGraphNode>(Package);
+    CollectGarbage();
+    const int32 Entries = FName::GetNumEntries();
+    for (int32 Round = 0; Round < 3; ++Round)
+    {
+        UGraphNode* Last = nullptr;
+        for (int32 Index = 0; Index < 1000; ++Index)
+        {
+            Last = NewObject<UGraphNode>(Package);
+        }
+        EXPECT_EQ(FindObjectByPath("/Game/Tests/Level." + Last->GetName()), Last);
+        CollectGarbage();
+    }
+    EXPECT_EQ(FName::GetNumEntries(), Entries);
+    EXPECT_EQ(FindObjectByPath("/Game/Tests/Level.GraphNode_3000"), nullptr);
 }
 
 TEST_F(ObjectCreationTest, PathsNameThePackageTheObjectAndItsSubobjects)

@@ -57,7 +57,7 @@ TEST_F(ReflectionTest, InputParametersAreLaidOutAtTheirNaturalAlignment)
                          {"Point", &UStructProperty::StaticClass, In, 48, 12},
                          {"Label", &UTextProperty::StaticClass, In, 64, static_cast<int32>(sizeof(FText))},
                          {"Text", &UStrProperty::StaticClass, In, 64 + static_cast<int32>(sizeof(FText)), static_cast<int32>(sizeof(FString))},
-                         {"Name", &UNameProperty::StaticClass, In, 64 + static_cast<int32>(sizeof(FText) + sizeof(FString)), 4},
+                         {"Name", &UNameProperty::StaticClass, In, 64 + static_cast<int32>(sizeof(FText) + sizeof(FString)), static_cast<int32>(sizeof(FName))},
                          {"Holder", &UStructProperty::StaticClass, In, 72 + static_cast<int32>(sizeof(FText) + sizeof(FString)), 16},
                      },
                      88 + static_cast<int32>(sizeof(FText) + sizeof(FString)));

@@ -59,8 +59,7 @@ UClass* FObjectRegistry::ConstructClassObject(UClass* MetaClass, FName Name, boo
 
 void FObjectRegistry::Register(UObject* Object)
 {
-    const FKey Key = KeyOf(Object);
-    const bool bInserted = NameMap.emplace(Key, Object).second;
+    const bool bInserted = NameMap.Add(Object->OuterPrivate, Object->NamePrivate, Object);
     BOOK_CHECK(bInserted);
     Object->InternalIndex = static_cast<int32>(Objects.size());
     Objects.push_back(Object);
@@ -75,24 +74,24 @@ void FObjectRegistry::Register(UObject* Object)
 
 void FObjectRegistry::MoveIntoOuter(UObject* Object, UObject* NewOuter)
 {
-    NameMap.erase(KeyOf(Object));
+    NameMap.Remove(Object->OuterPrivate, Object->NamePrivate, Object);
     Object->OuterPrivate = NewOuter;
-    const bool bInserted = NameMap.emplace(KeyOf(Object), Object).second;
+    const bool bInserted = NameMap.Add(Object->OuterPrivate, Object->NamePrivate, Object);
     BOOK_CHECK(bInserted);
 }
 
 UObject* FObjectRegistry::FindFast(const UObject* Outer, FName Name) const
 {
-    const auto Found = NameMap.find(FKey{Outer, Name.GetComparisonIndex()});
-    return Found != NameMap.end() ? Found->second : nullptr;
+    return NameMap.Find(Outer, Name);
 }
 
 FName FObjectRegistry::MakeUniqueName(UClass* Class, const UObject* Outer)
 {
-    int32& Counter = NameCounters[Class];
+    // The class name's entry and a number: no text is built.
+    const FName Base = Class->GetFName();
     for (;;)
     {
-        const FName Candidate(Class->GetName() + "_" + LexToString(Counter++));
+        const FName Candidate(Base, Class->NextNameNumber++);
         if (FindFast(Outer, Candidate) == nullptr)
         {
             return Candidate;
@@ -100,29 +99,63 @@ FName FObjectRegistry::MakeUniqueName(UClass* Class, const UObject* Outer)
     }
 }
 
+void FObjectRegistry::ResetNameCounters()
+{
+    const UClass* ClassClass = UClass::StaticClass();
+    for (UObject* Object : Objects)
+    {
+        if (Object->IsA(ClassClass))
+        {
+            static_cast<UClass*>(Object)->NextNameNumber = 0;
+        }
+    }
+}
+
 void FObjectRegistry::Destroy(const std::vector<UObject*>& Doomed)
 {
+    if (Doomed.empty())
+    {
+        return;
+    }
+    // Most of the map going: refilling it with the rest costs less than a removal for each.
+    const bool bRefillNames = Doomed.size() * 2 >= NameMap.Num();
     for (UObject* Object : Doomed)
     {
-        NameMap.erase(KeyOf(Object));
-        // Swap the last object into the freed slot.
-        const std::size_t Index = static_cast<std::size_t>(Object->InternalIndex);
-        UObject* Last = Objects.back();
-        Objects[Index] = Last;
-        RootCandidateFlags[Index] = RootCandidateFlags.back();
-        Last->InternalIndex = Object->InternalIndex;
-        Objects.pop_back();
-        RootCandidateFlags.pop_back();
+        if (!bRefillNames)
+        {
+            NameMap.Remove(Object->OuterPrivate, Object->NamePrivate, Object);
+        }
+        Objects[static_cast<std::size_t>(Object->InternalIndex)] = nullptr;
         if (Object->HasAnyFlags(RF_ClassDefaultObject) && PeekDefaultObject(Object->ClassPrivate) == Object)
         {
             SetDefaultObject(Object->ClassPrivate, nullptr);
         }
     }
-    if (!NameCounters.empty())
+    // Closes the gaps in one pass, keeping creation order (the collector's walk follows it).
+    std::size_t Kept = 0;
+    for (std::size_t Index = 0; Index < Objects.size(); ++Index)
     {
-        for (UObject* Object : Doomed)
+        UObject* Object = Objects[Index];
+        if (Object == nullptr)
         {
-            NameCounters.erase(Object);
+            continue;
+        }
+        if (Kept != Index)
+        {
+            Objects[Kept] = Object;
+            RootCandidateFlags[Kept] = RootCandidateFlags[Index];
+            Object->InternalIndex = static_cast<int32>(Kept);
+        }
+        ++Kept;
+    }
+    Objects.resize(Kept);
+    RootCandidateFlags.resize(Kept);
+    if (bRefillNames)
+    {
+        NameMap.Reset(Kept);
+        for (UObject* Object : Objects)
+        {
+            NameMap.Add(Object->OuterPrivate, Object->NamePrivate, Object);
         }
     }
     for (UObject* Object : Doomed)

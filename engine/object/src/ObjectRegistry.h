@@ -1,11 +1,10 @@
 #pragma once
 
+#include "ObjectNameMap.h"
 #include "Object/Class.h"
 #include "Object/Object.h"
 
 #include <cstddef>
-#include <functional>
-#include <unordered_map>
 #include <vector>
 
 // The owner of every object: allocation, names inside outers, the per-class name counters and
@@ -33,7 +32,8 @@ public:
     UObject* FindFast(const UObject* Outer, FName Name) const;
     FName MakeUniqueName(UClass* Class, const UObject* Outer);
 
-    // Unlinks, destructs and frees the objects (no destructor may look at another of them).
+    // Unlinks, destructs and frees the objects (no destructor may look at another of them). The
+    // objects that stay keep their order.
     void Destroy(const std::vector<UObject*>& Doomed);
 
     const std::vector<UObject*>& AllObjects() const { return Objects; }
@@ -42,7 +42,7 @@ public:
     const std::vector<uint8>& RootCandidates() const { return RootCandidateFlags; }
     void NoteRootCandidate(const UObject* Object) { RootCandidateFlags[static_cast<std::size_t>(Object->InternalIndex)] = 1; }
     static int32 IndexOf(const UObject* Object) { return Object->InternalIndex; }
-    void ResetNameCounters() { NameCounters.clear(); }
+    void ResetNameCounters();
 
     static void SetDefaultObject(UClass* Class, UObject* DefaultObject) { Class->ClassDefaultObject = DefaultObject; }
     static UObject* PeekDefaultObject(const UClass* Class) { return Class->ClassDefaultObject; }
@@ -50,25 +50,7 @@ public:
 private:
     FObjectRegistry() = default;
 
-    struct FKey
-    {
-        const UObject* Outer;
-        int32 Name;
-        friend bool operator==(const FKey&, const FKey&) = default;
-    };
-    struct FKeyHash
-    {
-        std::size_t operator()(const FKey& Key) const noexcept
-        {
-            return std::hash<const void*>()(Key.Outer) ^ (std::hash<int32>()(Key.Name) * 0x9E3779B97F4A7C15ull);
-        }
-    };
-
-    static FKey KeyOf(const UObject* Object) { return {Object->OuterPrivate, Object->NamePrivate.GetComparisonIndex()}; }
-
     std::vector<UObject*> Objects;
     std::vector<uint8> RootCandidateFlags;
-    std::unordered_map<FKey, UObject*, FKeyHash> NameMap;
-    // By class object; an entry goes with its class.
-    std::unordered_map<const UObject*, int32> NameCounters;
+    FObjectNameMap NameMap;
 };

@@ -53,7 +53,7 @@ std::size_t FTimerManager::FGroupKeyHash::operator()(const FGroupKey& Key) const
 
 std::size_t FTimerManager::FObjectFunctionKeyHash::operator()(const FObjectFunctionKey& Key) const noexcept
 {
-    return std::hash<const void*>()(Key.Object) ^ (static_cast<std::size_t>(Key.Name) * 0x9E3779B97F4A7C15ull);
+    return std::hash<const void*>()(Key.Object) ^ std::hash<FName>()(Key.Name);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -61,29 +61,28 @@ std::size_t FTimerManager::FObjectFunctionKeyHash::operator()(const FObjectFunct
 
 FTimerHandle FTimerManager::SetTimer(UObject* Object, FName FunctionName, float Period, bool bLoop, float InitialDelay)
 {
-    const FString& Name = FunctionName.ToString();
     if (!IsValid(Object))
     {
         LogMessage(LogEngine, ELogVerbosity::Warning,
-                   Printf("SetTimer: no valid object to call '%s' on; no timer set", Name.c_str()));
+                   Printf("SetTimer: no valid object to call '%s' on; no timer set", FunctionName.ToString().c_str()));
         return FTimerHandle();
     }
     UFunction* Function = Object->FindFunction(FunctionName);
     if (Function == nullptr)
     {
         LogMessage(LogEngine, ELogVerbosity::Warning,
-                   Printf("SetTimer: %s has no function '%s'; no timer set", Object->GetName().c_str(), Name.c_str()));
+                   Printf("SetTimer: %s has no function '%s'; no timer set", Object->GetName().c_str(), FunctionName.ToString().c_str()));
         return FTimerHandle();
     }
     if (Function->NumParms > 0)
     {
         LogMessage(LogEngine, ELogVerbosity::Warning,
-                   Printf("SetTimer: function '%s' of %s takes parameters; no timer set", Name.c_str(),
+                   Printf("SetTimer: function '%s' of %s takes parameters; no timer set", FunctionName.ToString().c_str(),
                           Object->GetName().c_str()));
         return FTimerHandle();
     }
 
-    const FObjectFunctionKey Key{Object, FunctionName.GetComparisonIndex()};
+    const FObjectFunctionKey Key{Object, FunctionName};
     if (!(Period > 0.0f))
     {
         // Setting a timer again replaces it, here by nothing.
@@ -94,7 +93,7 @@ FTimerHandle FTimerManager::SetTimer(UObject* Object, FName FunctionName, float 
         }
         LogMessage(LogEngine, ELogVerbosity::Warning,
                    Printf("SetTimer: period %g for '%s' of %s is not positive; no timer set", static_cast<double>(Period),
-                          Name.c_str(), Object->GetName().c_str()));
+                          FunctionName.ToString().c_str(), Object->GetName().c_str()));
         return FTimerHandle();
     }
 
@@ -176,7 +175,7 @@ int32 FTimerManager::AllocateSlot()
 void FTimerManager::RemoveTimer(int32 Slot)
 {
     const FTimerKey& Key = TimerKeys[static_cast<std::size_t>(Slot)];
-    SlotByObjectFunction.erase(FObjectFunctionKey{Key.Object, Key.FunctionName.GetComparisonIndex()});
+    SlotByObjectFunction.erase(FObjectFunctionKey{Key.Object, Key.FunctionName});
     FreeTimer(Slot);
 }
 

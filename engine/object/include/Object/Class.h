@@ -64,6 +64,8 @@ private:
     friend class FObjectRegistry;
 
     UObject* ClassDefaultObject = nullptr;
+    // The N of the next generated name ClassName_N.
+    int32 NextNameNumber = 0;
     TArray<UFunction*> Functions;
     std::unordered_map<FName, UFunction*> FunctionMap;
     TArray<FNativeFunctionLookup> NativeFunctionLookupTable;

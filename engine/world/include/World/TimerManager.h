@@ -109,7 +109,7 @@ private:
     struct FObjectFunctionKey
     {
         const UObject* Object;
-        int32 Name;
+        FName Name;
         friend bool operator==(const FObjectFunctionKey&, const FObjectFunctionKey&) = default;
     };
     struct FObjectFunctionKeyHash
