@@ -3,6 +3,7 @@
 #include "WorldFixture.h"
 #include "WorldTestActors.h"
 
+#include "Object/GarbageCollection.h"
 #include "World/AnimationAsset.h"
 #include "World/KismetSystemLibrary.h"
 #include "World/SkeletalMeshComponent.h"
@@ -120,4 +121,19 @@ TEST_F(FAnimationTest, DestroyingTheOwnerStopsItsAnimation)
     EXPECT_FALSE(Mesh->IsPlaying());
     World->Tick(0.25f);
     EXPECT_EQ(Mesh->GetPosition(), 0.0f);
+}
+
+TEST_F(FAnimationTest, AComponentDestroyedWhilePlayingIsFreedBeforeTheNextStepAndTheOthersPlayOn)
+{
+    ATreeActor* Other = World->SpawnActor<ATreeActor>();
+    for (USkeletalMeshComponent* Playing : {Mesh, Other->Mesh})
+    {
+        Playing->SetAnimation(Folding);
+        Playing->Play(false);
+    }
+    Actor->K2_DestroyActor();
+    CollectGarbage();
+    World->Tick(0.25f);
+    EXPECT_EQ(Other->Mesh->GetPosition(), 0.25f);
+    EXPECT_TRUE(Other->Mesh->IsPlaying());
 }

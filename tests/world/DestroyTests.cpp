@@ -8,7 +8,11 @@
 #include "Object/ObjectGlobals.h"
 #include "Object/Package.h"
 #include "World/BoxComponent.h"
+#include "World/Character.h"
 #include "World/SkeletalMeshComponent.h"
+
+#include <algorithm>
+#include <vector>
 
 TEST_F(FWorldTest, ADestroyedActorReadsInvalidAtOnceStaysAddressableAndIsClearedByCollection)
 {
@@ -112,4 +116,67 @@ TEST_F(FWorldTest, ADestroyedWorldIsCollectedWithEverythingInIt)
     EXPECT_FALSE(IsValid(Probe));
     CollectGarbage();
     EXPECT_EQ(GetNumObjects(), Empty);
+}
+
+TEST_F(FWorldTest, TheActorsLeftKeepTheirSpawnOrderWhicheverAreDestroyed)
+{
+    struct FCase
+    {
+        const char* Name;
+        std::vector<int32> Destroyed;
+    };
+    const FCase Cases[] = {
+        {"the first", {0}},
+        {"the last", {11}},
+        {"a run in the middle", {4, 5, 6}},
+        {"more than half, from the front", {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+        {"every other one, from the back", {11, 9, 7, 5, 3, 1}},
+        {"all of them", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        ResetEngineForTests();
+        World = UWorld::CreateWorld();
+        std::vector<AActor*> Spawned;
+        for (int32 Index = 0; Index < 12; ++Index)
+        {
+            Spawned.push_back(World->SpawnActor<ATreeActor>());
+        }
+        TArray<AActor*> Expected{World->GetPlayerCharacter()};
+        for (int32 Index = 0; Index < 12; ++Index)
+        {
+            if (std::find(Case.Destroyed.begin(), Case.Destroyed.end(), Index) == Case.Destroyed.end())
+            {
+                Expected.Add(Spawned[static_cast<std::size_t>(Index)]);
+            }
+        }
+        for (const int32 Index : Case.Destroyed)
+        {
+            Spawned[static_cast<std::size_t>(Index)]->K2_DestroyActor();
+        }
+        EXPECT_EQ(World->GetActors(), Expected);
+        // Destroying one again changes nothing; actors spawned later come last.
+        Spawned[static_cast<std::size_t>(Case.Destroyed.front())]->K2_DestroyActor();
+        Expected.Add(World->SpawnActor<ATreeActor>());
+        EXPECT_EQ(World->GetActors(), Expected);
+        CollectGarbage();
+        EXPECT_EQ(World->GetActors(), Expected);
+        World->SpawnActor<ATreeActor>()->K2_DestroyActor();
+        Expected.Last()->K2_DestroyActor();
+        Expected.RemoveAt(Expected.Num() - 1);
+        EXPECT_EQ(World->GetActors(), Expected);
+    }
+}
+
+TEST_F(FWorldTest, AnActorMarkedPendingWithoutBeingDestroyedLeavesTheListAtTheNextCollection)
+{
+    ATreeActor* First = World->SpawnActor<ATreeActor>();
+    ATreeActor* Marked = World->SpawnActor<ATreeActor>();
+    ATreeActor* Last = World->SpawnActor<ATreeActor>();
+    Marked->MarkPendingKill();
+    CollectGarbage();
+    EXPECT_EQ(World->GetActors(), (TArray<AActor*>{World->GetPlayerCharacter(), First, Last}));
+    Last->K2_DestroyActor();
+    EXPECT_EQ(World->GetActors(), (TArray<AActor*>{World->GetPlayerCharacter(), First}));
 }

@@ -9,11 +9,14 @@ template <class T>
 void ReportAndDropCleared(FReferenceCollector& Collector, TArray<T*>& Objects)
 {
     Collector.AddReferencedObjects(Objects);
-    for (int32 Index = Objects.Num() - 1; Index >= 0; --Index)
+    // One pass, keeping the order: many entries may go at once.
+    int32 Kept = 0;
+    for (int32 Index = 0; Index < Objects.Num(); ++Index)
     {
-        if (Objects[Index] == nullptr)
+        if (Objects[Index] != nullptr)
         {
-            Objects.RemoveAt(Index);
+            Objects[Kept++] = Objects[Index];
         }
     }
+    Objects.SetNum(Kept);
 }

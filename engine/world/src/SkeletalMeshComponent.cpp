@@ -138,11 +138,8 @@ void USkeletalMeshComponent::StopPlaying()
 
 void USkeletalMeshComponent::OnOwnerDestroyed()
 {
+    // The world drops it at its next animation step, or the collection does.
     StopPlaying();
-    if (UWorld* World = GetWorld())
-    {
-        World->RemovePlayingAnimation(this);
-    }
     UPrimitiveComponent::OnOwnerDestroyed();
 }
 

@@ -49,7 +49,7 @@ void UWorld::DestroyWorld()
         return;
     }
     // A copy: each destruction leaves the list.
-    const TArray<AActor*> Doomed = Actors;
+    const TArray<AActor*> Doomed = GetActors();
     for (AActor* Actor : Doomed)
     {
         Actor->K2_DestroyActor();
@@ -87,7 +87,7 @@ void UWorld::BeginPlay()
     }
     bBegunPlay = true;
     // A copy: begin play may spawn (those actors begin play as they finish) or destroy actors.
-    const TArray<AActor*> Present = Actors;
+    const TArray<AActor*> Present = GetActors();
     for (AActor* Actor : Present)
     {
         Actor->DispatchBeginPlay();
@@ -146,15 +146,6 @@ void UWorld::AddPlayingAnimation(USkeletalMeshComponent* Component)
     }
 }
 
-void UWorld::RemovePlayingAnimation(USkeletalMeshComponent* Component)
-{
-    const int32 Index = PlayingAnimations.Find(Component);
-    if (Index != INDEX_NONE)
-    {
-        PlayingAnimations.RemoveAt(Index);
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
 // Actors
 
@@ -182,7 +173,7 @@ AActor* UWorld::SpawnActorDeferred(UClass* Class, const FTransform& Transform, A
     {
         Root->SetRelativeTransform(Transform);
     }
-    Actors.Add(Actor);
+    Actor->WorldActorIndex = Actors.Add(Actor);
     return Actor;
 }
 
@@ -201,13 +192,44 @@ ACharacter* UWorld::GetPlayerCharacter() const
     return IsValid(PlayerCharacter) ? PlayerCharacter : nullptr;
 }
 
+const TArray<AActor*>& UWorld::GetActors() const
+{
+    CloseActorGaps();
+    return Actors;
+}
+
 void UWorld::RemoveActor(AActor* Actor)
 {
-    const int32 Index = Actors.Find(Actor);
-    if (Index != INDEX_NONE)
+    const int32 Index = Actor->WorldActorIndex;
+    if (Index == INDEX_NONE || Actors[Index] != Actor)
     {
-        Actors.RemoveAt(Index);
+        return;
     }
+    Actors[Index] = nullptr;
+    Actor->WorldActorIndex = INDEX_NONE;
+    if (++NumActorGaps * 2 > Actors.Num())
+    {
+        CloseActorGaps();
+    }
+}
+
+void UWorld::CloseActorGaps() const
+{
+    if (NumActorGaps == 0)
+    {
+        return;
+    }
+    int32 Kept = 0;
+    for (int32 Index = 0; Index < Actors.Num(); ++Index)
+    {
+        if (AActor* Actor = Actors[Index])
+        {
+            Actor->WorldActorIndex = Kept;
+            Actors[Kept++] = Actor;
+        }
+    }
+    Actors.SetNum(Kept);
+    NumActorGaps = 0;
 }
 
 void UWorld::FWorldReferences::AddReferencedObjects(FReferenceCollector& Collector)
@@ -219,7 +241,17 @@ void UWorld::FWorldReferences::AddReferencedObjects(FReferenceCollector& Collect
     }
     UObject* Self = &World;
     Collector.AddReferencedObject(Self);
-    ReportAndDropCleared(Collector, World.Actors);
+    // An actor marked pending destruction without being destroyed leaves the list here.
+    World.CloseActorGaps();
+    for (AActor*& Actor : World.Actors)
+    {
+        Collector.AddReferencedObject(Actor);
+        if (Actor == nullptr)
+        {
+            ++World.NumActorGaps;
+        }
+    }
+    World.CloseActorGaps();
     Collector.AddReferencedObject(World.PlayerCharacter);
     ReportAndDropCleared(Collector, World.PlayingAnimations);
     World.TimerManager.AddReferencedObjects(Collector);

@@ -122,6 +122,8 @@ private:
     USceneComponent* RootComponent = nullptr;
     AActor* Owner = nullptr;
     TArray<UActorComponent*> OwnedComponents;
+    // Where the actor stands in its world's list; INDEX_NONE outside it.
+    int32 WorldActorIndex = INDEX_NONE;
     bool bFinishedSpawning = false;
     bool bActorHasBegunPlay = false;
 };

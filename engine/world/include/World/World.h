@@ -62,12 +62,12 @@ public:
     T* SpawnActor(UClass* Class = T::StaticClass(), const FTransform& Transform = FTransform::Identity);
 
     // The actors in the world, destroyed ones excluded, in spawn order.
-    const TArray<AActor*>& GetActors() const { return Actors; }
+    const TArray<AActor*>& GetActors() const;
     ACharacter* GetPlayerCharacter() const;
 
-    // For skeletal mesh components: the animations the animation step moves on.
+    // For skeletal mesh components: the animations the animation step moves on. A component that
+    // stops, or is destroyed, leaves at the next animation step.
     void AddPlayingAnimation(USkeletalMeshComponent* Component);
-    void RemovePlayingAnimation(USkeletalMeshComponent* Component);
 
 private:
     friend class AActor;
@@ -86,9 +86,13 @@ private:
 
     void TickAnimations(float DeltaSeconds);
     void UpdateOverlaps();
+    // A destroyed actor leaves a gap in the list, closed when the gaps are half of it or when the
+    // list is read, so that a destruction costs the same whatever the number of actors.
     void RemoveActor(AActor* Actor);
+    void CloseActorGaps() const;
 
-    TArray<AActor*> Actors;
+    mutable TArray<AActor*> Actors;
+    mutable int32 NumActorGaps = 0;
     ACharacter* PlayerCharacter = nullptr;
     TArray<USkeletalMeshComponent*> PlayingAnimations;
     FTimerManager TimerManager;
