@@ -1,6 +1,6 @@
 // What taking actors out of a world costs as the world grows: a whole world of books torn down
-// (every actor destroyed, then the collection that frees them), and one book with its pages
-// destroyed among many. Books of 25 pages: 26 actors a book.
+// (every actor destroyed, then the collection that frees them), that collection alone, and one book
+// with its pages destroyed among many. Books of 25 pages: 26 actors a book.
 
 #include "BenchBooks.h"
 
@@ -51,6 +51,25 @@ void BM_TearDownWorldOfBooks(benchmark::State& State)
     ResetEngineForTests();
 }
 BENCHMARK(BM_TearDownWorldOfBooks)->Arg(100)->Arg(1000)->Arg(8000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The collection alone that frees a torn-down world of books, per object freed: objects of real
+// classes, with their component lists and arrays to free as well.
+void BM_CollectTornDownWorldOfBooks(benchmark::State& State)
+{
+    ResetEngineForTests();
+    LoadSampleContent();
+    int64 Freed = 0;
+    for (auto _ : State)
+    {
+        State.PauseTiming();
+        MakeWorldOfBooks(State.range(0))->DestroyWorld();
+        State.ResumeTiming();
+        Freed += CollectGarbage();
+    }
+    State.SetItemsProcessed(Freed);
+    ResetEngineForTests();
+}
+BENCHMARK(BM_CollectTornDownWorldOfBooks)->Arg(1000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // One book in the middle of the spawn order and its 25 pages destroyed (not yet collected); a new
 // book takes its place, untimed. The cost should be the same in every world.
