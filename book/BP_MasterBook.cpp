@@ -6,6 +6,7 @@
 #include "book/RandomDraw.h"
 
 #include "Core/Math.h"
+#include "UI/UserWidget.h"
 #include "World/AnimationAsset.h"
 #include "World/ArrowComponent.h"
 #include "World/BoxComponent.h"
@@ -31,6 +32,7 @@ enum EBookUsedAsset : int32
     SM_PagesFake = 2,
     MI_Book_Pages_Fake = 3,
     Anim_Page_Folding = 4,
+    Anim_Cover_Play = 5,
 };
 
 // FindPageClassIndex's index when no slot matches.
@@ -314,15 +316,19 @@ void ABP_MasterBook_C::SpawnPages()
         {
             continue;
         }
-        AActor* Spawning = UGameplayStatics::BeginDeferredActorSpawnFromClass(this, CallFunc_Array_Get_Item, FTransform::Identity,
-                                                                              ESpawnActorCollisionHandlingMethod::AlwaysSpawn, nullptr);
-        CallFunc_FinishSpawningActor_ReturnValue =
-            Cast<ABP_MasterPage_C>(UGameplayStatics::FinishSpawningActor(Spawning, FTransform::Identity));
-        AddPageToBook(E_AddPage::NewEnumerator0, CallFunc_FinishSpawningActor_ReturnValue, false, 0);
-        DestroyIfNotPlaced(CallFunc_FinishSpawningActor_ReturnValue);
+        SpawnPageIntoBook(CallFunc_Array_Get_Item, CallFunc_FinishSpawningActor_ReturnValue);
     }
     StackPageOrder(0, false);
     ResetEnd();
+}
+
+void ABP_MasterBook_C::SpawnPageIntoBook(UClass* Class, ABP_MasterPage_C*& OutPage)
+{
+    AActor* Spawning = UGameplayStatics::BeginDeferredActorSpawnFromClass(this, Class, FTransform::Identity,
+                                                                          ESpawnActorCollisionHandlingMethod::AlwaysSpawn, nullptr);
+    OutPage = Cast<ABP_MasterPage_C>(UGameplayStatics::FinishSpawningActor(Spawning, FTransform::Identity));
+    AddPageToBook(E_AddPage::NewEnumerator0, OutPage, false, 0);
+    DestroyIfNotPlaced(OutPage);
 }
 
 void ABP_MasterBook_C::RemovePages()
@@ -1141,5 +1147,272 @@ void ABP_MasterBook_C::QueueBackwardRun(int32 Next, int32 Target)
         {
             AddToBackwardQueue(Slot);
         }
+    }
+}
+
+// ============================================================================================
+// Pick-up, drop and visibility
+// ============================================================================================
+
+void ABP_MasterBook_C::PickUpBook(USceneComponent* SceneComponent)
+{
+    if (!CanPickUpBook)
+    {
+        return;
+    }
+    BookPickedUp = true;
+    switch (PagesSpawnState)
+    {
+    case E_Spawn::NewEnumerator0: // SpawnOnEventBeginPlay
+        break;
+    case E_Spawn::NewEnumerator1: // SpawnInRadius
+        if (IsValid(PagesFake))
+        {
+            PagesFake->SetVisibility(false, true);
+        }
+        break;
+    case E_Spawn::NewEnumerator4: // SpawnOnPickUp
+        ResetSlotsForPickUpPages();
+        // A book with nothing to spawn stays where it lies, only marked as held.
+        if (Pages.IsEmpty())
+        {
+            return;
+        }
+        SpawnPickUpPages();
+        StackPageOrder(0, false);
+        if (IsValid(PagesFake))
+        {
+            PagesFake->SetVisibility(false, true);
+        }
+        break;
+    default:
+        return;
+    }
+    HoldCollision(SceneComponent);
+    SetCoverAnimation(true);
+    SetPageAnimations(true);
+    AddWidgetDebug();
+}
+
+void ABP_MasterBook_C::ResetSlotsForPickUpPages()
+{
+    // The flags of the slots stay as they were.
+    PageArray.Empty();
+    UKismetArrayLibrary::Array_Resize(PageArray, BookPageLimit);
+    TotalAmountOfPages = 0;
+}
+
+void ABP_MasterBook_C::SpawnPickUpPages()
+{
+    // The length is read anew before each pass.
+    for (int32 Index = 0; Index < Pages.Num(); ++Index)
+    {
+        if (IsValid(Pages[Index]))
+        {
+            ABP_MasterPage_C* Page = nullptr;
+            SpawnPageIntoBook(Pages[Index], Page);
+        }
+    }
+}
+
+void ABP_MasterBook_C::HoldCollision(USceneComponent* Holder)
+{
+    // The box carries everything visible, so the whole book follows the holder.
+    if (IsValid(BookCollision))
+    {
+        BookCollision->SetSimulatePhysics(false);
+    }
+    if (IsValid(BookCollision))
+    {
+        BookCollision->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+    }
+    if (IsValid(BookCollision))
+    {
+        BookCollision->K2_AttachToComponent(Holder, NAME_None, EAttachmentRule::SnapToTarget, EAttachmentRule::SnapToTarget,
+                                            EAttachmentRule::SnapToTarget, false);
+    }
+}
+
+void ABP_MasterBook_C::SetCoverAnimation(bool bHeld)
+{
+    if (IsValid(CoverSkeletonMesh))
+    {
+        CoverSkeletonMesh->SetAnimation(bHeld ? GetUsedAsset<UAnimationAsset>(StaticClass(), Anim_Cover_Play) : nullptr);
+    }
+}
+
+void ABP_MasterBook_C::SetPageAnimations(bool bHeld)
+{
+    UAnimationAsset* Folding = bHeld ? GetUsedAsset<UAnimationAsset>(StaticClass(), Anim_Page_Folding) : nullptr;
+    for (int32 Slot = 0; Slot < PageArray.Num(); ++Slot)
+    {
+        bool bHoldsPage = false;
+        ABP_MasterPage_C* Page = nullptr;
+        GetPageFromIndex(Slot, bHoldsPage, Page);
+        if (bHoldsPage && IsValid(Page->PageSkeletonMesh))
+        {
+            Page->PageSkeletonMesh->SetAnimation(Folding);
+        }
+    }
+}
+
+void ABP_MasterBook_C::DropBook(FTransform Transform)
+{
+    // No pick-up while the drop runs.
+    CanPickUpBook = false;
+    BookPickedUp = false;
+    switch (PagesSpawnState)
+    {
+    case E_Spawn::NewEnumerator0: // SpawnOnEventBeginPlay
+    case E_Spawn::NewEnumerator1: // SpawnInRadius
+        GoToPageInstantly(E_GoToSelection::NewEnumerator0, 0);
+        SetCoverAnimation(false);
+        SetPageAnimations(false);
+        ReleaseCollision(Transform);
+        break;
+    case E_Spawn::NewEnumerator4: // SpawnOnPickUp: the pages live only while the book is held.
+        GoToPageInstantly(E_GoToSelection::NewEnumerator0, 0);
+        SetCoverAnimation(false);
+        DestroyHeldPages();
+        ResetSlotsForPickUpPages();
+        ReleaseCollision(Transform);
+        if (IsValid(PagesFake))
+        {
+            PagesFake->SetVisibility(true, true);
+        }
+        break;
+    default:
+        return;
+    }
+    CanPickUpBook = true;
+    RemoveWidgetDebug();
+}
+
+void ABP_MasterBook_C::DestroyHeldPages()
+{
+    for (int32 Slot = 0; Slot < PageArray.Num(); ++Slot)
+    {
+        bool bHoldsPage = false;
+        ABP_MasterPage_C* Page = nullptr;
+        GetPageFromIndex(Slot, bHoldsPage, Page);
+        if (bHoldsPage)
+        {
+            Page->DestroyPage();
+        }
+    }
+}
+
+void ABP_MasterBook_C::ReleaseCollision(const FTransform& Transform)
+{
+    // The box is let go first, so the move below places the actor's root alone: the visible book
+    // stays where the holder held it, and falls from there under physics.
+    if (IsValid(BookCollision))
+    {
+        BookCollision->K2_DetachFromComponent(EDetachmentRule::KeepWorld, EDetachmentRule::KeepWorld, EDetachmentRule::KeepRelative, true);
+    }
+    FHitResult SweepHitResult;
+    K2_SetActorLocationAndRotation(Transform.GetLocation(), Transform.Rotator(), false, SweepHitResult, false);
+    if (IsValid(BookCollision))
+    {
+        BookCollision->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics);
+    }
+    if (IsValid(BookCollision))
+    {
+        BookCollision->SetSimulatePhysics(BookPhysics == E_BookPhysics::NewEnumerator1 || BookPhysics == E_BookPhysics::NewEnumerator3);
+    }
+}
+
+void ABP_MasterBook_C::SetBookVisibility(bool BookVisibility, int32 IndexOnVisible)
+{
+    BookVisible = BookVisibility;
+    if (BookVisible)
+    {
+        bool bHoldsPage = false;
+        ABP_MasterPage_C* Page = nullptr;
+        GetPageFromIndex(IndexOnVisible, bHoldsPage, Page);
+        // A cover or an empty slot closes the book at the front.
+        GoToPageInstantly(E_GoToSelection::NewEnumerator0, bHoldsPage ? IndexOnVisible : 0);
+    }
+    for (int32 Slot = 0; Slot < PageArray.Num(); ++Slot)
+    {
+        bool bHoldsPage = false;
+        ABP_MasterPage_C* Page = nullptr;
+        GetPageFromIndex(Slot, bHoldsPage, Page);
+        if (bHoldsPage)
+        {
+            Page->SetActorHiddenInGame(!BookVisible);
+        }
+    }
+    // Only the pages and the cover: the stand-in block, the box and the sphere stay as they are.
+    if (IsValid(CoverSkeletonMesh))
+    {
+        CoverSkeletonMesh->SetHiddenInGame(!BookVisible, true);
+    }
+}
+
+// ============================================================================================
+// Debug panel hooks
+// ============================================================================================
+
+void ABP_MasterBook_C::AddWidgetDebug()
+{
+    // The panel comes with its own class; until then a pick-up has no panel to create.
+}
+
+void ABP_MasterBook_C::RemoveWidgetDebug()
+{
+    if (IsValid(Widget_Book_Debug))
+    {
+        Widget_Book_Debug->RemoveFromParent();
+        Widget_Book_Debug = nullptr;
+    }
+}
+
+// ============================================================================================
+// Page widgets
+// ============================================================================================
+
+void ABP_MasterBook_C::GetPageWidget(int32 Index, E_PageSide Side, bool& Success, UUserWidget*& Widget)
+{
+    bool bHoldsPage = false;
+    ABP_MasterPage_C* Page = nullptr;
+    GetPageFromIndex(Index, bHoldsPage, Page);
+    if (!bHoldsPage)
+    {
+        Success = false;
+        Widget = nullptr;
+        return;
+    }
+    UUserWidget* FaceWidget = nullptr;
+    UClass* FaceClass = nullptr;
+    switch (Side)
+    {
+    case E_PageSide::NewEnumerator0: // Front
+        FaceWidget = Page->FrontWidgetReference;
+        FaceClass = Page->Widget_Front;
+        break;
+    case E_PageSide::NewEnumerator1: // Back
+        FaceWidget = Page->BackWidgetReference;
+        FaceClass = Page->Widget_Back;
+        break;
+    default:
+        // Neither output is written.
+        return;
+    }
+    // A widget without its class does not count: the page does not show it.
+    Success = IsValid(FaceWidget) && IsValid(FaceClass);
+    Widget = Success ? FaceWidget : nullptr;
+}
+
+void ABP_MasterBook_C::CapturePageWidget(int32 Index, bool& Success)
+{
+    bool bHoldsPage = false;
+    ABP_MasterPage_C* Page = nullptr;
+    GetPageFromIndex(Index, bHoldsPage, Page);
+    Success = bHoldsPage && ((IsValid(Page->FrontWidgetReference) && IsValid(Page->Widget_Front)) ||
+                             (IsValid(Page->BackWidgetReference) && IsValid(Page->Widget_Back)));
+    if (Success)
+    {
+        Page->ReCaptureWidget();
     }
 }

@@ -75,6 +75,12 @@ public:
     virtual void GoToNextPage();
     virtual void GoToPreviousPage();
 
+    // --- Pick-up, drop and visibility ---
+    // Hands the book to a holder: spawns its pages in SpawnOnPickUp mode, stops the collision box's
+    // physics and collision and attaches it, with everything visible on it, to SceneComponent.
+    // Nothing while CanPickUpBook? is false.
+    virtual void PickUpBook(USceneComponent* SceneComponent);
+
     // --- Slot finders and accessors ---
     // The first page slot that holds no page.
     virtual void FindFreePageSlot(bool& FoundFreeSlot, int32& Index) const;
@@ -111,6 +117,8 @@ public:
     virtual void StackPageOrder(int32 CurrentIndex, bool Lerp);
     virtual void SetPageStartedTurn(int32 Index, bool StartedTurn);
     virtual void GetPageStartTurn(int32 Index, bool& HasBeenTurned) const;
+    // Creates the debug panel at a pick-up while there is none.
+    virtual void AddWidgetDebug();
 
     // --- Cover motion: the cover's animation position, 0 closed to 3 closed on the back ---
     // Start the move that turns the front (back) cover in TurnDirection.
@@ -124,12 +132,20 @@ public:
     // replacing a running one.
     virtual void SetCoverLerpSettings(float InCoverClock, float FromPosition, float MaxLerpTo, float CoverTimerUpdate);
 
+    // --- Pick-up, drop and visibility ---
+    // Closes the book, lets the collision box go where the holder held it, moves the actor's root to
+    // Transform (its scale unused) and switches physics on as BookPhysics asks; a SpawnOnPickUp book
+    // loses its pages.
+    virtual void DropBook(FTransform Transform);
+
     // --- Jumping to a page ---
     // Bring the book to the slot GoTo selects, at once: every page's pose, the flags, the cover
     // and the stack. A hidden book does nothing.
     virtual void GoToPageInstantly(E_GoToSelection GoTo, int32 SpesificIndex);
     // Queue the turns that bring the book to the slot GoTo selects. A hidden book does nothing.
     virtual void TurnToPage(E_GoToSelection GoTo, int32 SpesificIndex);
+    // Takes the debug panel off the screen and forgets it.
+    virtual void RemoveWidgetDebug();
 
     // --- Set-up ---
     // The book's uniform scale: BookSize, or one random draw between BookRandomSizeMin and
@@ -137,10 +153,17 @@ public:
     virtual void SetBookSize();
     // Whether the collision box simulates physics before a pick-up.
     virtual void SetBookPhysics();
+    // Shows or hides the pages and the cover; a book shown again opens at IndexOnVisible when that
+    // slot holds a page, else closed at the front.
+    virtual void SetBookVisibility(bool BookVisibility, int32 IndexOnVisible);
 
     // --- Slot accessors ---
     // The slot's entry as stored (a page pending destruction included); IsValid only when it holds a page.
     virtual void GetPageFromIndex(int32 Index, bool& IsValid, ABP_MasterPage_C*& Page) const;
+    // The widget a page shows on Side, when the page has both the widget and its class.
+    virtual void GetPageWidget(int32 Index, E_PageSide Side, bool& Success, UUserWidget*& Widget);
+    // Asks the page in slot Index to render its widgets again, when a face has a widget and its class.
+    virtual void CapturePageWidget(int32 Index, bool& Success);
     // Whether the page about to turn on PageSide is exactly of the class CheckIfThisPage.
     virtual void IsCurrentPage(E_PageSide PageSide, UClass* CheckIfThisPage, bool& Success, int32& PageIndex);
     // The first slot whose entry is exactly of the class Page (an empty entry's class is none).
@@ -232,8 +255,22 @@ private:
     void SetUpSpawnRadius();
     void SetUpPagesFake();
 
+    // One page of Class spawned at the origin and handed to AddPageToBook; OutPage holds it. A page
+    // the book could not place is destroyed.
+    void SpawnPageIntoBook(UClass* Class, ABP_MasterPage_C*& OutPage);
     // Destroys a page this book spawned when AddPageToBook left it out of every slot.
     void DestroyIfNotPlaced(ABP_MasterPage_C* Page);
+
+    // Pick-up and drop: the slots emptied to BookPageLimit null entries and the count reset, the
+    // folding and cover animations set on everything the book holds, the collision box taken and
+    // let go.
+    void ResetSlotsForPickUpPages();
+    void SpawnPickUpPages();
+    void DestroyHeldPages();
+    void SetCoverAnimation(bool bHeld);
+    void SetPageAnimations(bool bHeld);
+    void HoldCollision(USceneComponent* Holder);
+    void ReleaseCollision(const FTransform& Transform);
 
     // The print of the book's debug switches.
     void PrintDebug(const FString& Text) const;

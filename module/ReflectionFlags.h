@@ -9,6 +9,8 @@
 inline constexpr EFunctionFlags FuncCallable = FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
 // Script-callable, with outputs.
 inline constexpr EFunctionFlags FuncCallableOut = FuncCallable | FUNC_HasOutParms;
+// Script-callable, with defaults for its parameters.
+inline constexpr EFunctionFlags FuncCallableWithDefaults = FuncCallable | FUNC_HasDefaults;
 // A script-callable query without side effects.
 inline constexpr EFunctionFlags FuncPure = FuncCallable | FUNC_BlueprintPure | FUNC_HasOutParms;
 // An engine event that scripts may call as well (the construction script).

@@ -104,6 +104,11 @@ bool FLevelHost::DestroyActor(UObject* Object)
     return true;
 }
 
+UObject* FLevelHost::GetPlayer() const
+{
+    return World->GetPlayerCharacter();
+}
+
 bool FLevelHost::MovePlayer(const FVector& Location)
 {
     ACharacter* Character = World->GetPlayerCharacter();

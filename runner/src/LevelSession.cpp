@@ -31,6 +31,7 @@ FLevelSession::FLevelSession(const FRunnerOptions& Options, std::ostream& Out, s
     }
     FTargetResolver& Resolver = Interpreter.GetResolver();
     Resolver.SetEngineNameFinder([this](FName Name) { return Host.FindByEngineName(Name); });
+    Resolver.SetPlayerFinder([this] { return Host.GetPlayer(); });
     for (const FString& Package : GetSampleClassPackages())
     {
         Resolver.AddClassPackage(Package);

@@ -21,8 +21,9 @@ namespace
 constexpr const char* EngineClassPackages[] = {"/Script/CoreUObject", "/Script/Engine", "/Script/UMG"};
 
 constexpr std::string_view LastOutputsName = "last";
+constexpr std::string_view PlayerName = "player";
 // Words that commands and values read as themselves, so no script name may take them.
-constexpr std::string_view ReservedWords[] = {LastOutputsName, "output", "none", "true", "false", "unset"};
+constexpr std::string_view ReservedWords[] = {LastOutputsName, PlayerName, "output", "none", "true", "false", "unset"};
 
 // One ".Name[i][j]" of a target.
 struct FPathStep
@@ -261,6 +262,17 @@ bool FTargetResolver::ResolveHead(std::string_view Head, FTargetLocation& OutLoc
             return false;
         }
         OutLocation = FTargetLocation{LastOutputs->GetFunction(), LastOutputs->GetData(), nullptr, true};
+        return true;
+    }
+    if (Head == PlayerName)
+    {
+        UObject* Player = PlayerFinder ? PlayerFinder() : nullptr;
+        if (Player == nullptr)
+        {
+            OutError = "player 0's character has been destroyed";
+            return false;
+        }
+        OutLocation = LocationOfObject(Player);
         return true;
     }
     const auto Named = ScriptNames.find(Head);

@@ -406,6 +406,7 @@ const std::vector<FFunctionCase> BookFunctions = {
     {"AddPageToBook", 0x4420400, {{"AddPageMethod?", In}, {"Page", ConstRef}, {"IsPagePickedUp?", In}, {"SpecificIndex?", In}}},
     {"GoToNextPage", 0x4020400, {}},
     {"GoToPreviousPage", 0x4020400, {}},
+    {"PickUpBook", 0x4020400, {{"SceneComponent", InInstanced}}},
     {"FindFreePageSlot", 0x14420400, {{"FoundFreeSlot?", Out}, {"Index", Out}}},
     {"FindNextIndex", 0x14420400, {{"CurrentIndexFound", Out}, {"CurrentIndex", Out}}},
     {"FindPreviousIndex", 0x14420400, {{"PreviousIndexFound", Out}, {"CurrentIndex", Out}}},
@@ -423,16 +424,22 @@ const std::vector<FFunctionCase> BookFunctions = {
     {"StackPageOrder", 0x4020400, {{"CurrentIndex", In}, {"Lerp?", In}}},
     {"SetPageStartedTurn", 0x4020400, {{"Index", In}, {"StartedTurn?", In}}},
     {"GetPageStartTurn?", 0x14420400, {{"Index", In}, {"HasBeenTurned", Out}}},
+    {"AddWidgetDebug", 0x4020400, {}},
     {"TurnFrontCover", 0x4020400, {{"TurnDirection", In}}},
     {"TurnBackCover", 0x4020400, {{"TurnDirection", In}}},
     {"CoverTransition", 0x4020400, {{"CurrentIndex", In}, {"Direction", In}}},
     {"LerpCover", 0x4020400, {}},
     {"SetCoverLerpSettings", 0x4020400, {{"CoverClock", In}, {"CoverFromPosition", In}, {"MaxLerpTo", In}, {"CoverTimerUpdate", In}}},
+    {"DropBook", 0x4820400, {{"Transform", In}}},
     {"GoToPageInstantly", 0x4020400, {{"GoTo", In}, {"SpesificIndex", In}}},
     {"TurnToPage", 0x4020400, {{"GoTo", In}, {"SpesificIndex", In}}},
+    {"RemoveWidgetDebug", 0x4020400, {}},
     {"SetBookSize", 0x4020400, {}},
     {"SetBookPhysics", 0x4020400, {}},
+    {"SetBookVisibility", 0x4020400, {{"BookVisibility", In}, {"IndexOnVisible", In}}},
     {"GetPageFromIndex", 0x14420400, {{"Index", In}, {"IsValid?", Out}, {"Page", Out}}},
+    {"GetPageWidget", 0x4420400, {{"Index", In}, {"Side", In}, {"Success?", Out}, {"Widget", Out | CPF_InstancedReference}}},
+    {"CapturePageWidget", 0x4420400, {{"Index", In}, {"Success?", Out}}},
     {"IsCurrentPage", 0x4420400, {{"PageSide", In}, {"CheckIfThisPage", In}, {"Success?", Out}, {"PageIndex", Out}}},
     {"FindPageClassIndex", 0x4420400, {{"Page", In}, {"PageFound?", Out}, {"Index", Out}}},
 };
@@ -544,6 +551,19 @@ TEST_F(ClassRecordTest, ParameterTypesNameTheirClassesAndEnumerations)
     const UEnumProperty* Side = Cast<UEnumProperty>(ParamOf(Book, "IsCurrentPage", "PageSide"));
     ASSERT_NE(Side, nullptr);
     EXPECT_EQ(Side->GetEnum(), StaticEnum<E_PageSide>());
+    const UObjectProperty* Holder = Cast<UObjectProperty>(ParamOf(Book, "PickUpBook", "SceneComponent"));
+    ASSERT_NE(Holder, nullptr);
+    EXPECT_EQ(Holder->PropertyClass->GetName(), "SceneComponent");
+    const UStructProperty* DropAt = Cast<UStructProperty>(ParamOf(Book, "DropBook", "Transform"));
+    ASSERT_NE(DropAt, nullptr);
+    EXPECT_EQ(DropAt->Struct->GetName(), "Transform");
+    const UEnumProperty* WidgetSide = Cast<UEnumProperty>(ParamOf(Book, "GetPageWidget", "Side"));
+    ASSERT_NE(WidgetSide, nullptr);
+    EXPECT_EQ(WidgetSide->GetEnum(), StaticEnum<E_PageSide>());
+    const UObjectProperty* FaceWidget = Cast<UObjectProperty>(ParamOf(Book, "GetPageWidget", "Widget"));
+    ASSERT_NE(FaceWidget, nullptr);
+    EXPECT_EQ(FaceWidget->PropertyClass, UUserWidget::StaticClass());
+    EXPECT_TRUE(ParamOf(Book, "SetBookVisibility", "BookVisibility")->IsA<UBoolProperty>());
     const UObjectProperty* BookParam = Cast<UObjectProperty>(ParamOf(ABP_MasterPage_C::StaticClass(), "PickUpPage", "Book"));
     ASSERT_NE(BookParam, nullptr);
     EXPECT_EQ(BookParam->PropertyClass, Book);

@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedSpawnTest,
         FRefusedLineCase{"spawn p TextBlock", "class TextBlock is not an actor class"},
         FRefusedLineCase{"spawn taken RunnerProbe_C", "the name 'taken' is already taken"},
         FRefusedLineCase{"spawn last RunnerProbe_C", "'last' is a reserved word"},
+        FRefusedLineCase{"spawn player RunnerProbe_C", "'player' is a reserved word"},
         FRefusedLineCase{"spawn output RunnerProbe_C", "'output' is a reserved word"},
         FRefusedLineCase{"spawn none RunnerProbe_C", "'none' is a reserved word"},
         FRefusedLineCase{"spawn unset RunnerProbe_C", "'unset' is a reserved word"},
@@ -572,10 +573,28 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedCommandTest,
 
 TEST_F(CommandTest, PlayerWithoutACharacterIsAScriptError)
 {
-    StartSession();
-    Session->GetHost().GetWorld()->GetPlayerCharacter()->K2_DestroyActor();
-    EXPECT_EQ(RunLine("player 0 0 0", 5), ELineOutcome::ScriptError);
-    EXPECT_TRUE(ReportedError(5, "player 0's character has been destroyed")) << ErrText();
+    for (const char* Line : {"player 0 0 0", "get player.RootComponent RelativeLocation"})
+    {
+        SCOPED_TRACE(Line);
+        StartSession();
+        Session->GetHost().GetWorld()->GetPlayerCharacter()->K2_DestroyActor();
+        EXPECT_EQ(RunLine(Line, 5), ELineOutcome::ScriptError);
+        EXPECT_TRUE(ReportedError(5, "player 0's character has been destroyed")) << ErrText();
+    }
+}
+
+TEST_F(CommandTest, PlayerNamesTheCharacterWhoseRootCarriesWhatIsAttachedToIt)
+{
+    EXPECT_PLAYS("player 5 6 7\n"
+                 "get player.RootComponent RelativeLocation\n"
+                 "spawn p RunnerProbe_C\n"
+                 "call p K2_AttachToComponent Parent=player.RootComponent LocationRule=SnapToTarget "
+                 "RotationRule=SnapToTarget ScaleRule=SnapToTarget bWeldSimulatedBodies=false\n"
+                 "player 10 0 -1\n"
+                 "call p K2_GetActorLocation\n",
+                 ExitPassed);
+    EXPECT_EQ(OutText(), "player.RootComponent.RelativeLocation = (5,6,7)\n"
+                         "p.K2_GetActorLocation -> ReturnValue=(10,0,-1)\n");
 }
 
 TEST_F(CommandTest, BlankLinesAndCommentsCountAsLines)

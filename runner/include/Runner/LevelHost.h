@@ -38,6 +38,8 @@ public:
     UObject* SpawnActor(UClass* Class, const std::function<void(UObject* Actor)>& SetUp);
     // False when Object is not an actor.
     bool DestroyActor(UObject* Object);
+    // Player 0's character; none once it is destroyed.
+    UObject* GetPlayer() const;
     // False when player 0's character is gone.
     bool MovePlayer(const FVector& Location);
     void Tick(float DeltaSeconds);

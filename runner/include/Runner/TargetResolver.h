@@ -45,8 +45,9 @@ const UProperty* FindWritableProperty(const FTargetLocation& Location, std::stri
                                       FString& OutError);
 
 // What a TARGET of a level script names. Its head is a script name (given by spawn), `last` (the
-// outputs of the last call), an object path ("/Game/...Object"), or an engine object name; each ".Property" or "[Index]" after it steps into an object,
-// structure or array element: `book.PageArray[3].PageSkeletonMesh`.
+// outputs of the last call), `player` (player 0's character), an object path ("/Game/...Object"),
+// or an engine object name; each ".Property" or "[Index]" after it steps into an object, structure
+// or array element: `book.PageArray[3].PageSkeletonMesh`, `player.RootComponent`.
 //
 // Script names and the last outputs hold their objects for the garbage collector; a reference to a
 // destroyed object is cleared by the collection that frees it.
@@ -64,6 +65,9 @@ public:
     // Finds an object by its engine name for a target's head; none when there is none.
     using FEngineNameFinder = std::function<UObject*(FName Name)>;
     void SetEngineNameFinder(FEngineNameFinder Finder) { EngineNameFinder = std::move(Finder); }
+    // Finds player 0's character for the head `player`; none once it is gone.
+    using FPlayerFinder = std::function<UObject*()>;
+    void SetPlayerFinder(FPlayerFinder Finder) { PlayerFinder = std::move(Finder); }
 
     // The parameters of the last call that had outputs.
     void SetLastOutputs(std::unique_ptr<FParamBlock> Block);
@@ -86,6 +90,7 @@ private:
 
     std::map<FString, UObject*, std::less<>> ScriptNames;
     FEngineNameFinder EngineNameFinder;
+    FPlayerFinder PlayerFinder;
     std::unique_ptr<FParamBlock> LastOutputs;
     std::vector<FString> ClassPackages;
 };
