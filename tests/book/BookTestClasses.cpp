@@ -30,6 +30,12 @@ void ARecordingPage_C::LerpPage()
     LerpCallLocations.push_back(Root->RelativeLocation);
 }
 
+void ARecordingPage_C::ReCaptureWidget()
+{
+    ++ReCaptureCalls;
+    ABP_MasterPage_C::ReCaptureWidget();
+}
+
 UClass* ADerivedBook_C::StaticClass()
 {
     return GetDynamicClass<ADerivedBook_C>({.Package = "/Game/Tests/DerivedBook", .Name = "DerivedBook_C",

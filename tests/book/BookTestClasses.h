@@ -37,16 +37,18 @@ public:
     void PageAddedToBook(ABP_MasterBook_C* InBookReference, int32 InPageIndex, int32 InOrderNumber) override;
     void SetOrder(int32 Order, float SpreadValue, bool Lerp) override;
     void LerpPage() override;
+    void ReCaptureWidget() override;
 
     std::vector<FAddedToBookCall> AddedToBookCalls;
     std::vector<FSetOrderCall> SetOrderCalls;
     // The game time of every LerpPage call, and the relative location it left the page at.
     std::vector<float> LerpCallTimes;
     std::vector<FVector> LerpCallLocations;
+    int32 ReCaptureCalls = 0;
 };
 
-// A book class derived from the book, as a content book would be; counts the debug panel refreshes
-// it is asked for.
+// A book class derived from the book, as a content book would be; counts the debug panel calls it
+// is asked for.
 class ADerivedBook_C : public ABP_MasterBook_C
 {
 public:
@@ -58,8 +60,20 @@ public:
         ++PanelRefreshes;
         ABP_MasterBook_C::WidgetDebugUpdate();
     }
+    void AddWidgetDebug() override
+    {
+        ++PanelAdds;
+        ABP_MasterBook_C::AddWidgetDebug();
+    }
+    void RemoveWidgetDebug() override
+    {
+        ++PanelRemovals;
+        ABP_MasterBook_C::RemoveWidgetDebug();
+    }
 
     int32 PanelRefreshes = 0;
+    int32 PanelAdds = 0;
+    int32 PanelRemovals = 0;
 };
 
 // A page's capture actor that only counts the recaptures it is asked for.

@@ -100,6 +100,62 @@ TEST_F(FComponentTest, WorldTransformsFollowTheChainOfParents)
     EXPECT_TRUE(Parent->Box->GetScaledBoxExtent().Equals(FVector(64.0f, 64.0f, 64.0f), Tolerance));
 }
 
+TEST_F(FComponentTest, AComponentHeldByAnotherActorCarriesItsSubtreeAndIsLetGoWhereItIs)
+{
+    // The child's box, with its mesh, snaps onto the parent's mesh; the child's root stays behind.
+    Child->Mesh->RelativeLocation = FVector(0.0f, 0.0f, 3.0f);
+    ASSERT_TRUE(Child->Box->K2_AttachToComponent(Parent->Mesh, NAME_None, EAttachmentRule::SnapToTarget, EAttachmentRule::SnapToTarget,
+                                                 EAttachmentRule::SnapToTarget, false));
+    EXPECT_EQ(Child->Box->GetAttachParent(), Parent->Mesh);
+    EXPECT_FALSE(Child->Root->GetAttachChildren().Contains(Child->Box));
+    EXPECT_TRUE(Child->GetActorLocation().Equals(FVector(0.0f, 5.0f, 0.0f), Tolerance));
+
+    struct FStep
+    {
+        const char* Name;
+        FTransform HolderRoot;
+        FVector BoxLocation;
+        FVector MeshLocation;
+    };
+    // The mesh sits 3 above the box in the box's frame, scaled by the holder's scale.
+    const FStep Steps[] = {
+        {"as set up", FTransform(FRotator(0.0f, 90.0f, 0.0f), FVector(10.0f, 0.0f, 0.0f), FVector(2.0f, 2.0f, 2.0f)),
+         FVector(10.0f, 0.0f, 0.0f), FVector(10.0f, 0.0f, 6.0f)},
+        {"moved", FTransform(FRotator(0.0f, 90.0f, 0.0f), FVector(-4.0f, 7.0f, 1.0f), FVector(2.0f, 2.0f, 2.0f)),
+         FVector(-4.0f, 7.0f, 1.0f), FVector(-4.0f, 7.0f, 7.0f)},
+        {"tipped over", FTransform(FRotator(0.0f, 0.0f, 90.0f), FVector(0.0f, 0.0f, 0.0f), FVector::OneVector), FVector::ZeroVector,
+         FVector(0.0f, 3.0f, 0.0f)},
+    };
+    for (const FStep& Step : Steps)
+    {
+        SCOPED_TRACE(Step.Name);
+        Parent->GetRootComponent()->SetRelativeTransform(Step.HolderRoot);
+        EXPECT_TRUE(Child->Box->GetComponentLocation().Equals(Step.BoxLocation, Tolerance));
+        EXPECT_TRUE(Child->Mesh->GetComponentLocation().Equals(Step.MeshLocation, Tolerance)) << Child->Mesh->GetComponentLocation().Y;
+        EXPECT_TRUE(Child->GetActorLocation().Equals(FVector(0.0f, 5.0f, 0.0f), Tolerance));
+    }
+
+    // Let go keeping the world location and rotation, the relative scale: the box stays where it was
+    // held, at its own scale.
+    Parent->GetRootComponent()->SetRelativeTransform(
+        FTransform(FRotator(0.0f, 90.0f, 0.0f), FVector(10.0f, 0.0f, 0.0f), FVector(2.0f, 2.0f, 2.0f)));
+    Child->Box->K2_DetachFromComponent(EDetachmentRule::KeepWorld, EDetachmentRule::KeepWorld, EDetachmentRule::KeepRelative, true);
+    EXPECT_EQ(Child->Box->GetAttachParent(), nullptr);
+    EXPECT_FALSE(Parent->Mesh->GetAttachChildren().Contains(Child->Box));
+    EXPECT_TRUE(Child->Box->GetComponentLocation().Equals(FVector(10.0f, 0.0f, 0.0f), Tolerance));
+    EXPECT_TRUE(Child->Box->GetComponentRotation().Equals(FRotator(0.0f, 90.0f, 0.0f), Tolerance));
+    EXPECT_EQ(Child->Box->GetComponentScale(), FVector::OneVector);
+    Parent->GetRootComponent()->SetRelativeLocation(FVector(50.0f, 0.0f, 0.0f));
+    EXPECT_TRUE(Child->Box->GetComponentLocation().Equals(FVector(10.0f, 0.0f, 0.0f), Tolerance)) << "no longer held";
+
+    // Moving the child's actor now moves its root alone.
+    FHitResult Hit;
+    EXPECT_TRUE(Child->K2_SetActorLocationAndRotation(FVector(1.0f, 2.0f, 3.0f), FRotator(0.0f, 45.0f, 0.0f), false, Hit, false));
+    EXPECT_TRUE(Child->GetActorLocation().Equals(FVector(1.0f, 2.0f, 3.0f), Tolerance));
+    EXPECT_TRUE(Child->GetActorRotation().Equals(FRotator(0.0f, 45.0f, 0.0f), Tolerance));
+    EXPECT_TRUE(Child->Box->GetComponentLocation().Equals(FVector(10.0f, 0.0f, 0.0f), Tolerance));
+}
+
 TEST_F(FComponentTest, AttachmentsThatCannotBeAreRefusedClearly)
 {
     FScopedLogCapture Log;
