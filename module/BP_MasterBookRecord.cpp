@@ -3,6 +3,7 @@
 
 #include "module/ClassData.h"
 #include "module/ClassRegistration.h"
+#include "module/DependencyLists.h"
 #include "module/ReflectionFlags.h"
 
 #include "book/BP_MasterBook.h"
@@ -175,16 +176,6 @@ constexpr const char* ReferencedEnumerations[] = {
 // The debug panel's class joins when the panel exists.
 UClass* (*const ReferencedClasses[])() = {&ABP_MasterPage_C::StaticClass};
 
-// The used-asset list, by index.
-const FUsedAssetRecord UsedAssets[] = {
-    {"/Game/Velloquint/Mesh/SkeletonMesh", "SK_Cover", &USkeletalMesh::StaticClass},
-    {"/Game/Velloquint/Materials", "M_Book_Cover", &UMaterial::StaticClass},
-    {"/Game/Velloquint/Mesh/StaticMesh", "SM_PagesFake", &UStaticMesh::StaticClass},
-    {"/Game/Velloquint/Materials", "MI_Book_Pages_Fake", &UMaterialInstanceConstant::StaticClass},
-    {"/Game/Velloquint/Mesh/Animation", "Anim_Page_Folding", &UAnimSequence::StaticClass},
-    {"/Game/Velloquint/Mesh/Animation", "Anim_Cover_Play", &UAnimSequence::StaticClass},
-};
-
 // The trigger sphere's overlaps, bound by name on every instance.
 constexpr FComponentDelegateBindingRecord DelegateBindings[] = {
     {"SpawnRadius", "OnComponentEndOverlap",
@@ -203,7 +194,7 @@ void ABP_MasterBook_C::FillClassData(UDynamicClass* Class)
 {
     FillActorClassData(Class, {.ReferencedEnumerations = ReferencedEnumerations,
                                .ReferencedClasses = ReferencedClasses,
-                               .UsedAssets = UsedAssets,
+                               .UsedAssetProvider = BookDependencies.UsedAssets,
                                .DelegateBindings = DelegateBindings});
 }
 

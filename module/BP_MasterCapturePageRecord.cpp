@@ -3,6 +3,7 @@
 
 #include "module/ClassData.h"
 #include "module/ClassRegistration.h"
+#include "module/DependencyLists.h"
 #include "module/ReflectionFlags.h"
 
 #include "book/BP_MasterCapturePage.h"
@@ -73,11 +74,6 @@ constexpr const char* ReferencedEnumerations[] = {
     "/Game/Velloquint/Data/E_WidgetPageResolution.E_WidgetPageResolution",
 };
 UClass* (*const ReferencedClasses[])() = {&ABP_MasterPage_C::StaticClass};
-
-// The used-asset list, by index: the parent of the material made for a page that has none.
-const FUsedAssetRecord UsedAssets[] = {
-    {"/Game/Velloquint/Materials", "M_Book_Page", &UMaterial::StaticClass},
-};
 } // namespace
 
 UClass* ABP_MasterCapturePage_C::StaticClass()
@@ -90,7 +86,7 @@ void ABP_MasterCapturePage_C::FillClassData(UDynamicClass* Class)
     // Unlike the book and the page, the class holds no component template.
     FillActorClassData(Class, {.ReferencedEnumerations = ReferencedEnumerations,
                                .ReferencedClasses = ReferencedClasses,
-                               .UsedAssets = UsedAssets,
+                               .UsedAssetProvider = CapturePageDependencies.UsedAssets,
                                .bDefaultSceneRootTemplate = false});
 }
 

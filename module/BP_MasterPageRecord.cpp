@@ -3,6 +3,7 @@
 
 #include "module/ClassData.h"
 #include "module/ClassRegistration.h"
+#include "module/DependencyLists.h"
 #include "module/ReflectionFlags.h"
 
 #include "book/BP_MasterBook.h"
@@ -76,12 +77,6 @@ constexpr const char* ReferencedEnumerations[] = {
     "/Game/Velloquint/Data/E_AddPage.E_AddPage",
 };
 UClass* (*const ReferencedClasses[])() = {&ABP_MasterCapturePage_C::StaticClass, &ABP_MasterBook_C::StaticClass};
-
-// The used-asset list, by index.
-const FUsedAssetRecord UsedAssets[] = {
-    {"/Game/Velloquint/Mesh/SkeletonMesh", "SK_Page", &USkeletalMesh::StaticClass},
-    {"/Game/Velloquint/Materials", "MI_Book_Page", &UMaterialInstanceConstant::StaticClass},
-};
 } // namespace
 
 UClass* ABP_MasterPage_C::StaticClass()
@@ -91,7 +86,7 @@ UClass* ABP_MasterPage_C::StaticClass()
 
 void ABP_MasterPage_C::FillClassData(UDynamicClass* Class)
 {
-    FillActorClassData(Class, {ReferencedEnumerations, ReferencedClasses, UsedAssets});
+    FillActorClassData(Class, {ReferencedEnumerations, ReferencedClasses, PageDependencies.UsedAssets});
 }
 
 constinit const FDeferredClassRegistration PageClassRegistration = MakeClassRegistration(Paths, &ABP_MasterPage_C::StaticClass);

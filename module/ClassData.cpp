@@ -1,6 +1,5 @@
 #include "module/ClassData.h"
 
-#include "Core/String.h"
 #include "Object/Class.h"
 #include "Object/Enum.h"
 #include "Object/ObjectGlobals.h"
@@ -18,15 +17,6 @@ void AddReferencedTypes(UDynamicClass* Class, const FActorClassData& Data)
     for (UClass* (*Getter)() : Data.ReferencedClasses)
     {
         Class->ReferencedConvertedFields.Add(Getter());
-    }
-}
-
-void FillUsedAssets(UDynamicClass* Class, const FActorClassData& Data)
-{
-    for (const FUsedAssetRecord& Asset : Data.UsedAssets)
-    {
-        const FString Path = FString(Asset.Folder) + "/" + Asset.Name + "." + Asset.Name;
-        Class->UsedAssets.Add(StaticLoadObject(Asset.AssetClass(), Path));
     }
 }
 
@@ -54,7 +44,7 @@ void FillActorClassData(UDynamicClass* Class, const FActorClassData& Data)
     BOOK_CHECK(Class != nullptr);
     Class->AssembleReferenceTokenStream();
     AddReferencedTypes(Class, Data);
-    FillUsedAssets(Class, Data);
+    FillUsedAssetsFromProvider(Class, Data.UsedAssetProvider);
     if (Data.bDefaultSceneRootTemplate)
     {
         AddDefaultSceneRootTemplate(Class);

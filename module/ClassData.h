@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Object/ClassDependencies.h"
+
 #include <span>
 
 class UClass;
@@ -7,15 +9,6 @@ class UDynamicClass;
 
 // The data a class object of the module carries, filled once while the default object of exactly
 // that class is built.
-
-// One content asset a class uses, as its used-asset list names it: the object Name inside the
-// package Folder/Name.
-struct FUsedAssetRecord
-{
-    const char* Folder;
-    const char* Name;
-    UClass* (*AssetClass)();
-};
 
 // One binding of a component's delegate to a reflected function of the class, applied by the
 // engine to every instance.
@@ -33,8 +26,8 @@ struct FActorClassData
     std::span<const char* const> ReferencedEnumerations;
     // Class getters.
     std::span<UClass* (*const)()> ReferencedClasses;
-    // The used-asset list, by index; an asset that cannot be found stays none in its place.
-    std::span<const FUsedAssetRecord> UsedAssets;
+    // Fills the used-asset list, by index; an asset that cannot be found stays none in its place.
+    FDependencyListProvider UsedAssetProvider;
     // Whether the class owns the scene component template "DefaultSceneRoot_GEN_VARIABLE", which
     // nothing refers to.
     bool bDefaultSceneRootTemplate = true;

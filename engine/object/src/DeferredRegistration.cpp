@@ -10,6 +10,7 @@ struct FDeferredTables
     std::vector<FDynamicPackageEntry> Packages;
     std::vector<FDeferredClassRegistration> Classes;
     std::vector<FDeferredEnumRegistration> Enums;
+    std::vector<FStartupRegistrationEntry> Startup;
 };
 
 // Filled during static initialisation, from any translation unit: built on first use.
@@ -20,19 +21,32 @@ FDeferredTables& Tables()
 }
 } // namespace
 
+void ObjectPrivate::RecordStartupRegistration(EStartupRegistration Kind, const char* Name)
+{
+    Tables().Startup.push_back(FStartupRegistrationEntry{Kind, Name});
+}
+
 void RegisterDynamicPackage(const char* PackagePath, const char* ObjectName)
 {
     Tables().Packages.push_back(FDynamicPackageEntry{PackagePath, ObjectName});
+    ObjectPrivate::RecordStartupRegistration(EStartupRegistration::DynamicPackage, PackagePath);
 }
 
 void RegisterDeferredClass(const FDeferredClassRegistration& Registration)
 {
     Tables().Classes.push_back(Registration);
+    ObjectPrivate::RecordStartupRegistration(EStartupRegistration::DeferredClass, Registration.ObjectPath);
 }
 
 void RegisterDeferredEnum(const FDeferredEnumRegistration& Registration)
 {
     Tables().Enums.push_back(Registration);
+    ObjectPrivate::RecordStartupRegistration(EStartupRegistration::DeferredEnum, Registration.ObjectPath);
+}
+
+const std::vector<FStartupRegistrationEntry>& GetStartupRegistrations()
+{
+    return Tables().Startup;
 }
 
 const std::vector<FDynamicPackageEntry>& GetDynamicPackages()

@@ -49,8 +49,31 @@ const std::vector<FDynamicPackageEntry>& GetDynamicPackages();
 const std::vector<FDeferredClassRegistration>& GetDeferredClassRegistrations();
 const std::vector<FDeferredEnumRegistration>& GetDeferredEnumRegistrations();
 
+// Everything static initialisation hands the engine (modules, dependency-list providers, dynamic
+// packages, deferred classes and enumerations), one entry per registration in the order they came.
+enum class EStartupRegistration : uint8
+{
+    DependencyListProvider,
+    Module,
+    DynamicPackage,
+    DeferredClass,
+    DeferredEnum,
+};
+
+struct FStartupRegistrationEntry
+{
+    EStartupRegistration Kind;
+    // The package path of a provider or a dynamic package, the module's name, the object path of a
+    // deferred type.
+    const char* Name;
+};
+
+const std::vector<FStartupRegistrationEntry>& GetStartupRegistrations();
+
 namespace ObjectPrivate
 {
+void RecordStartupRegistration(EStartupRegistration Kind, const char* Name);
+
 // Builds the dynamic type registered under ObjectPath (a class, its default object "Default__Name",
 // or an enumeration); null when nothing is registered there.
 UObject* BuildDeferredObject(std::string_view ObjectPath);

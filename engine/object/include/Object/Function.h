@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Assert.h"
 #include "Object/Field.h"
 #include "Object/Property.h"
 
@@ -20,19 +21,60 @@ struct FReflectedCallScope
 };
 } // namespace ObjectPrivate
 
+// One expression of a calling script's code, as a native function's entry routine reads it for a
+// parameter: a variable of the caller or a literal, each holding a value of the parameter's type.
+// A variable's address is reported to the routine, so that an output or a reference reaches the
+// caller's variable; a literal is only read. The expressions of one call end with the end of the
+// parameter list.
+struct FScriptExpression
+{
+    enum class EKind : uint8
+    {
+        Variable,
+        Literal,
+        EndOfParameters,
+    };
+    EKind Kind = EKind::EndOfParameters;
+    void* Value = nullptr;
+};
+
 // A call in progress: the function, the object it runs on and the caller's parameter block. The
-// entry routine takes the parameters from the block in declaration order, outputs and references by
-// their address in it.
+// entry routine takes the parameters in declaration order: from the caller's code when the frame
+// has any (a call from a script), otherwise from the block, outputs and references by their address
+// in it. A return value goes to the block in both cases.
 struct FFrame
 {
-    FFrame(UObject* InObject, UFunction* InNode, void* InLocals)
-        : Node(InNode), Object(InObject), Locals(static_cast<uint8*>(InLocals))
+    FFrame(UObject* InObject, UFunction* InNode, void* InLocals, const FScriptExpression* InCode = nullptr)
+        : Node(InNode), Object(InObject), Locals(static_cast<uint8*>(InLocals)), Code(InCode)
     {
     }
 
     UFunction* Node;
     UObject* Object;
     uint8* Locals;
+    // The caller's next expression; null for a call with a parameter block.
+    const FScriptExpression* Code;
+    // The caller's variable that the last Step read; null after a literal.
+    void* MostRecentPropertyAddress = nullptr;
+
+    // Reads the next expression: returns where its value lies and moves on.
+    const void* Step()
+    {
+        BOOK_CHECK(Code != nullptr && Code->Kind != FScriptExpression::EKind::EndOfParameters);
+        const FScriptExpression& Expression = *Code++;
+        MostRecentPropertyAddress = Expression.Kind == FScriptExpression::EKind::Variable ? Expression.Value : nullptr;
+        return Expression.Value;
+    }
+
+    // Moves past the end of the parameter list, when the frame has code.
+    void FinishParameters()
+    {
+        if (Code != nullptr)
+        {
+            BOOK_CHECK(Code->Kind == FScriptExpression::EKind::EndOfParameters);
+            ++Code;
+        }
+    }
 };
 
 // The native entry routine of a reflected function: reads the parameters from the frame and calls
@@ -78,8 +120,13 @@ public:
     // object before each call).
     void Invoke(UObject* Object, void* Parms)
     {
-        const ObjectPrivate::FReflectedCallScope Scope;
         FFrame Stack(Object, this, Parms);
+        Invoke(Object, Stack);
+    }
+    // The same with a frame of the caller's making (a call from a script's code).
+    void Invoke(UObject* Object, FFrame& Stack)
+    {
+        const ObjectPrivate::FReflectedCallScope Scope;
         Func(Object, Stack);
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Name.h"
+#include "Object/DeferredRegistration.h"
 
 #include <functional>
 #include <memory>
@@ -63,6 +64,7 @@ public:
     explicit FStaticallyLinkedModuleRegistrant(const char* ModuleName)
     {
         FModuleManager::Get().RegisterStaticallyLinkedModule(FName(ModuleName), [this] { return InitializeModule(); });
+        ObjectPrivate::RecordStartupRegistration(EStartupRegistration::Module, ModuleName);
     }
     FStaticallyLinkedModuleRegistrant(const FStaticallyLinkedModuleRegistrant&) = delete;
     FStaticallyLinkedModuleRegistrant& operator=(const FStaticallyLinkedModuleRegistrant&) = delete;

@@ -161,6 +161,26 @@ void* ParamSlot(FFrame& Stack)
     return Stack.Locals + Layout::Layout.Offsets[Index];
 }
 
+// Where a parameter read from the caller's code is kept for the call: a bool as its byte.
+template <class P>
+using TCodeLocal = std::conditional_t<std::is_same_v<std::remove_cvref_t<P>, bool>, uint8, std::remove_cvref_t<P>>;
+
+// Evaluates the caller's next expression into the parameter's local. An output or a reference goes
+// by the caller's variable when the expression was one, by the local otherwise.
+template <class P>
+void* ReadParamFromCode(FFrame& Stack, TCodeLocal<P>& Local)
+{
+    Local = *static_cast<const TCodeLocal<P>*>(Stack.Step());
+    if constexpr (std::is_lvalue_reference_v<P>)
+    {
+        if (Stack.MostRecentPropertyAddress != nullptr)
+        {
+            return Stack.MostRecentPropertyAddress;
+        }
+    }
+    return &Local;
+}
+
 template <class P>
 constexpr EPropertyFlags ParamKindFlags()
 {
@@ -206,9 +226,24 @@ struct TFunctionTraitsBase
     template <auto Method, std::size_t... Index>
     static void Invoke(UObject* Context, FFrame& Stack, std::index_sequence<Index...>)
     {
-        // Braced initialisation takes the parameters from the frame in declaration order.
-        std::tuple<TParamArg<A>...> Holders{ParamSlot<Layout, Index>(Stack)...};
-        auto Call = [Context](auto&... Holder) -> R {
+        if (Stack.Code == nullptr)
+        {
+            Call<Method>(Context, Stack, ParamSlot<Layout, Index>(Stack)...);
+            return;
+        }
+        // Braced initialisation evaluates the caller's expressions in declaration order.
+        [[maybe_unused]] std::tuple<TCodeLocal<A>...> Locals;
+        void* const Slots[] = {ReadParamFromCode<A>(Stack, std::get<Index>(Locals))..., nullptr};
+        Stack.FinishParameters();
+        Call<Method>(Context, Stack, Slots[Index]...);
+    }
+
+    // Runs the method on the parameters at their places; a return value goes to the block.
+    template <auto Method, class... Slot>
+    static void Call(UObject* Context, FFrame& Stack, Slot... Slots)
+    {
+        std::tuple<TParamArg<A>...> Holders{Slots...};
+        auto Run = [Context](auto&... Holder) -> R {
             if constexpr (bStatic)
             {
                 static_cast<void>(Context);
@@ -221,12 +256,13 @@ struct TFunctionTraitsBase
         };
         if constexpr (bHasReturn)
         {
-            R Result = std::apply(Call, Holders);
+            R Result = std::apply(Run, Holders);
+            BOOK_CHECK(Stack.Locals != nullptr);
             WriteReturnValue(ParamSlot<Layout, NumArgs>(Stack), std::move(Result));
         }
         else
         {
-            std::apply(Call, Holders);
+            std::apply(Run, Holders);
         }
     }
 };
