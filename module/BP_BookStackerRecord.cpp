@@ -3,6 +3,7 @@
 
 #include "module/ClassData.h"
 #include "module/ClassRegistration.h"
+#include "module/DependencyLists.h"
 #include "module/ReflectionFlags.h"
 
 #include "book/BP_BookStacker.h"
@@ -84,7 +85,7 @@ void ABP_BookStacker_C::FillClassData(UDynamicClass* Class)
 {
     FillActorClassData(Class, {.ReferencedEnumerations = {},
                                .ReferencedClasses = ReferencedClasses,
-                               .UsedAssets = {},
+                               .UsedAssetProvider = StackerDependencies.UsedAssets,
                                .bDefaultSceneRootTemplate = false});
     AddBookComponentTemplate(Class);
 }

@@ -57,10 +57,22 @@ bool ReadViewportSize(std::string_view Text, int32& OutWidth, int32& OutHeight)
 
 bool ParseRunnerOptions(int ArgumentCount, const char* const* Arguments, FRunnerOptions& OutOptions, FString& OutError)
 {
-    for (int Index = 1; Index < ArgumentCount; ++Index)
+    // "bookplay describe NAME" is "bookplay --describe NAME"; a lone "describe" is a level's path.
+    const bool bDescribeWord = ArgumentCount == 3 && std::string_view(Arguments[1]) == "describe";
+    for (int Index = bDescribeWord ? 2 : 1; Index < ArgumentCount; ++Index)
     {
         const std::string_view Argument = Arguments[Index];
-        if (Argument == "--time")
+        if (bDescribeWord || Argument == "--describe")
+        {
+            const bool bHasName = bDescribeWord || Index + 1 < ArgumentCount;
+            if (!bHasName || !OutOptions.DescribeName.empty())
+            {
+                OutError = bHasName ? "only one name can be described" : "--describe needs a class or enumeration";
+                return false;
+            }
+            OutOptions.DescribeName = FString(Arguments[bDescribeWord ? Index : ++Index]);
+        }
+        else if (Argument == "--time")
         {
             OutOptions.bPrintTime = true;
         }
@@ -86,6 +98,11 @@ bool ParseRunnerOptions(int ArgumentCount, const char* const* Arguments, FRunner
         {
             OutOptions.LevelPath = FString(Argument);
         }
+    }
+    if (!OutOptions.DescribeName.empty() && !OutOptions.LevelPath.empty())
+    {
+        OutError = "a level cannot be played while describing";
+        return false;
     }
     return true;
 }

@@ -46,6 +46,11 @@ int32 Run(int ArgumentCount, const char* const* Arguments, std::ostream& Out, st
         Err << "bookplay: " << Error << '\n' << BookplayUsage << '\n';
         return ExitScriptError;
     }
+    if (!Options.DescribeName.empty())
+    {
+        FLevelSession Session(Options, Out, Err);
+        return Session.Describe(Options.DescribeName);
+    }
     const FString LevelPath = Options.LevelPath.empty() ? FString(BOOKPLAY_TOUR_LEVEL) : Options.LevelPath;
     FString Script;
     if (!ReadLevelFile(LevelPath, Script, Error))

@@ -38,11 +38,34 @@ FLevelSession::FLevelSession(const FRunnerOptions& Options, std::ostream& Out, s
     }
 }
 
-int32 FLevelSession::Play(std::string_view Script)
+int32 FLevelSession::Describe(std::string_view Name)
+{
+    if (!CheckModuleLoaded())
+    {
+        return ExitScriptError;
+    }
+    FString Error;
+    if (!Interpreter.Describe(Name, Error))
+    {
+        Output.PrintError(Error);
+        return ExitScriptError;
+    }
+    return ExitPassed;
+}
+
+bool FLevelSession::CheckModuleLoaded()
 {
     if (!bModuleLoaded)
     {
         Output.PrintError(FString("the module ") + ModuleName + " could not be loaded");
+    }
+    return bModuleLoaded;
+}
+
+int32 FLevelSession::Play(std::string_view Script)
+{
+    if (!CheckModuleLoaded())
+    {
         return ExitScriptError;
     }
     bool bExpectationFailed = false;

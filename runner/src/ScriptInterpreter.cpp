@@ -5,6 +5,7 @@
 #include "Runner/PropertyValue.h"
 #include "Runner/RunnerOutput.h"
 #include "Runner/ScriptSyntax.h"
+#include "Runner/TypeDescription.h"
 #include "Runner/ValueCompare.h"
 #include "Runner/ValueText.h"
 
@@ -154,7 +155,7 @@ ELineOutcome FScriptInterpreter::RunLine(std::string_view Line, int32 LineNumber
         {"player", &FScriptInterpreter::Player},   {"destroy", &FScriptInterpreter::Destroy},
         {"gc", &FScriptInterpreter::CollectGarbageNow}, {"seed", &FScriptInterpreter::Seed},
         {"screen", &FScriptInterpreter::Screen},   {"fps", &FScriptInterpreter::SetFramesPerSecond},
-        {"viewport", &FScriptInterpreter::SetViewportSize},
+        {"viewport", &FScriptInterpreter::SetViewportSize}, {"describe", &FScriptInterpreter::DescribeCommand},
     };
 
     CurrentLine = LineNumber;
@@ -554,6 +555,35 @@ bool FScriptInterpreter::Screen(const FTokens& Tokens, FString& OutError)
         Output.PrintResult(Line);
     }
     Output.PrintResult("--- end ---");
+    return true;
+}
+
+bool FScriptInterpreter::DescribeCommand(const FTokens& Tokens, FString& OutError)
+{
+    return CheckArgumentCount(Tokens, 2, 2, "describe CLASS or describe ENUM", OutError) && Describe(Tokens[1], OutError);
+}
+
+bool FScriptInterpreter::Describe(std::string_view Name, FString& OutError)
+{
+    std::vector<FString> Lines;
+    FString Unused;
+    if (UClass* Class = Resolver.ResolveClass(Name, Unused))
+    {
+        Lines = DescribeClass(Class);
+    }
+    else if (const UEnum* Enum = Resolver.ResolveEnum(Name, Unused))
+    {
+        Lines = DescribeEnum(Enum);
+    }
+    else
+    {
+        OutError = Quoted(Name) + " names no class and no enumeration";
+        return false;
+    }
+    for (const FString& Line : Lines)
+    {
+        Output.PrintResult(Line);
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "Object/Class.h"
 #include "Object/DeferredRegistration.h"
+#include "Object/Enum.h"
 #include "Object/ObjectGlobals.h"
 #include "Object/Package.h"
 #include "Object/Property.h"
@@ -31,6 +32,20 @@ struct FPathStep
     std::string_view Name;
     std::vector<int64> Indices;
 };
+
+// The object path a deferred registration of that name was made under; null when none was.
+template <class FRegistration>
+const char* FindRegisteredPath(const std::vector<FRegistration>& Registrations, std::string_view Name)
+{
+    for (const FRegistration& Registration : Registrations)
+    {
+        if (EqualsIgnoreCase(Name, Registration.ObjectName))
+        {
+            return Registration.ObjectPath;
+        }
+    }
+    return nullptr;
+}
 
 bool ParseStep(std::string_view Part, FPathStep& OutStep, FString& OutError)
 {
@@ -372,35 +387,52 @@ UObject* FTargetResolver::ResolveObject(std::string_view Target, FString& OutErr
 
 UClass* FTargetResolver::ResolveClass(std::string_view Text, FString& OutError) const
 {
+    return static_cast<UClass*>(
+        ResolveType(Text, UClass::StaticClass(), FindRegisteredPath(GetDeferredClassRegistrations(), Text), "class", OutError));
+}
+
+UEnum* FTargetResolver::ResolveEnum(std::string_view Text, FString& OutError) const
+{
+    return static_cast<UEnum*>(
+        ResolveType(Text, UEnum::StaticClass(), FindRegisteredPath(GetDeferredEnumRegistrations(), Text), "enumeration", OutError));
+}
+
+UObject* FTargetResolver::ResolveType(std::string_view Text, UClass* TypeClass, const char* RegisteredPath, const char* What,
+                                      FString& OutError) const
+{
     if (Text.find('/') != std::string_view::npos)
     {
         UObject* Found = FindObjectByPath(Text);
-        UClass* Class = Cast<UClass>(Found);
-        if (Class == nullptr)
+        if (Found == nullptr || !Found->IsA(TypeClass))
         {
-            OutError = Found == nullptr ? "no class at " + Quoted(Text) : Quoted(Text) + " is a " + Found->GetClass()->GetName() + ", not a class";
+            OutError = Found == nullptr ? "no " + FString(What) + " at " + Quoted(Text)
+                                        : Quoted(Text) + " is a " + Found->GetClass()->GetName() + ", not a " + What;
+            return nullptr;
         }
-        return Class;
+        return Found;
     }
-    for (const FDeferredClassRegistration& Registration : GetDeferredClassRegistrations())
+    if (RegisteredPath != nullptr)
     {
-        if (EqualsIgnoreCase(Text, Registration.ObjectName))
+        UObject* Found = FindObjectByPath(RegisteredPath);
+        if (Found == nullptr || !Found->IsA(TypeClass))
         {
-            return Cast<UClass>(FindObjectByPath(Registration.ObjectPath));
+            OutError = "the " + FString(What) + " registered as " + Quoted(Text) + " could not be built";
+            return nullptr;
         }
+        return Found;
     }
     const FName Name(Text);
     for (const FString& PackagePath : ClassPackages)
     {
         if (UPackage* Package = FindPackage(PackagePath))
         {
-            if (UObject* Found = StaticFindObjectFast(UClass::StaticClass(), Package, Name))
+            if (UObject* Found = StaticFindObjectFast(TypeClass, Package, Name))
             {
-                return static_cast<UClass*>(Found);
+                return Found;
             }
         }
     }
-    OutError = "unknown class " + Quoted(Text);
+    OutError = "unknown " + FString(What) + " " + Quoted(Text);
     return nullptr;
 }
 

@@ -193,4 +193,143 @@ TEST_F(CallByNameTest, ANullBlockIsReplacedByZeroedParameters)
     EXPECT_EQ(Target->LastObject, nullptr);
     EXPECT_TRUE(Target->LastText.empty());
 }
+// --- Calls from a script's code ---
+
+// The code of one call: an expression per parameter, then the end of the parameter list, then
+// whatever the script does next.
+FScriptExpression Variable(void* Value)
+{
+    return {FScriptExpression::EKind::Variable, Value};
+}
+FScriptExpression Literal(void* Value)
+{
+    return {FScriptExpression::EKind::Literal, Value};
+}
+constexpr FScriptExpression EndOfParameters{};
+
+TEST_F(CallByNameTest, ParametersFromCodeArriveInOrderWhateverTheExpression)
+{
+    uint8 Flag = 2;
+    int32 Count = -42;
+    float Scale = 1.5f;
+    uint8 Byte = 250;
+    ETestChoice Choice = ETestChoice::Second;
+    UObject* Object = Other;
+    TSubclassOf<UObject> Class = UCallTargetDerived::StaticClass();
+    TArray<int32> Numbers{3, 1, 4};
+    FVector Point(1.0f, -2.0f, 0.5f);
+    FText Label = FText::FromString("Label");
+    FString Text = "some text";
+    FName Name("SomeName");
+    FTestHolder Holder{Other, 9};
+    const FScriptExpression Code[] = {Literal(&Flag),   Variable(&Count),  Literal(&Scale), Variable(&Byte),    Literal(&Choice),
+                                      Variable(&Object), Literal(&Class),  Variable(&Numbers), Literal(&Point), Variable(&Label),
+                                      Literal(&Text),   Variable(&Name),   Literal(&Holder),  EndOfParameters,  EndOfParameters};
+    UFunction* Function = Find("TakeInputs");
+    FFrame Stack(Target, Function, nullptr, Code);
+
+    Function->Invoke(Target, Stack);
+
+    EXPECT_EQ(Target->Calls, 1);
+    EXPECT_TRUE(Target->LastFlag) << "a bool byte of 2 arrives as true";
+    EXPECT_EQ(Target->LastCount, -42);
+    EXPECT_EQ(Target->LastScale, 1.5f);
+    EXPECT_EQ(Target->LastByte, 250);
+    EXPECT_EQ(Target->LastChoice, ETestChoice::Second);
+    EXPECT_EQ(Target->LastObject, Other);
+    EXPECT_EQ(Target->LastClass, UCallTargetDerived::StaticClass());
+    EXPECT_EQ(Target->LastNumbers, (TArray<int32>{3, 1, 4}));
+    EXPECT_EQ(Target->LastPoint, FVector(1.0f, -2.0f, 0.5f));
+    EXPECT_EQ(Target->LastLabel.ToString(), "Label");
+    EXPECT_EQ(Target->LastText, "some text");
+    EXPECT_EQ(Target->LastName, FName("SomeName"));
+    EXPECT_EQ(Target->LastHolder, (FTestHolder{Other, 9}));
+    EXPECT_EQ(Stack.Code, &Code[14]) << "the frame moves past the end of the parameter list, no further";
+    EXPECT_EQ(Numbers, (TArray<int32>{3, 1, 4})) << "inputs are the function's own copies";
+}
+
+TEST_F(CallByNameTest, OutputsFromCodeReachTheCallersVariablesNotItsLiterals)
+{
+    // Outputs passed as variables of the caller, then the same outputs passed as literals.
+    struct FOutputs
+    {
+        uint8 Flag = 0;
+        int32 Count = 0;
+        float Scale = 0.0f;
+        uint8 Byte = 0;
+        ETestChoice Choice = ETestChoice::First;
+        UObject* Object = nullptr;
+        TSubclassOf<UObject> Class;
+        TArray<int32> Numbers{1};
+        FVector Point;
+        FText Label;
+        FString Text;
+        FName Name;
+    };
+    for (const bool bVariables : {true, false})
+    {
+        SCOPED_TRACE(bVariables ? "variables" : "literals");
+        FOutputs Out;
+        const auto Expression = [bVariables](void* Value) { return bVariables ? Variable(Value) : Literal(Value); };
+        const FScriptExpression Code[] = {Expression(&Out.Flag),    Expression(&Out.Count), Expression(&Out.Scale),
+                                          Expression(&Out.Byte),    Expression(&Out.Choice), Expression(&Out.Object),
+                                          Expression(&Out.Class),   Expression(&Out.Numbers), Expression(&Out.Point),
+                                          Expression(&Out.Label),   Expression(&Out.Text),  Expression(&Out.Name),
+                                          EndOfParameters};
+        UFunction* Function = Find("FillOutputs");
+        FFrame Stack(Target, Function, nullptr, Code);
+
+        Function->Invoke(Target, Stack);
+
+        EXPECT_EQ(Target->Calls, bVariables ? 1 : 2);
+        EXPECT_EQ(Out.Flag, bVariables ? 1 : 0);
+        EXPECT_EQ(Out.Count, bVariables ? -7 : 0);
+        EXPECT_EQ(Out.Scale, bVariables ? 0.25f : 0.0f);
+        EXPECT_EQ(Out.Byte, bVariables ? 200 : 0);
+        EXPECT_EQ(Out.Choice, bVariables ? ETestChoice::Third : ETestChoice::First);
+        EXPECT_EQ(Out.Object, bVariables ? Target : nullptr);
+        EXPECT_EQ(Out.Class.Get(), bVariables ? UCallTarget::StaticClass() : nullptr);
+        EXPECT_EQ(Out.Numbers, bVariables ? (TArray<int32>{1, -7}) : (TArray<int32>{1}));
+        EXPECT_EQ(Out.Point, bVariables ? FVector(1.0f, 2.0f, 3.0f) : FVector());
+        EXPECT_EQ(Out.Label.ToString(), bVariables ? "Filled" : "");
+        EXPECT_EQ(Out.Text, bVariables ? "filled" : "");
+        EXPECT_EQ(Out.Name, bVariables ? FName("Filled") : FName());
+    }
+}
+
+TEST_F(CallByNameTest, ACallFromCodeRunsTheOverrideAndReturnsIntoTheBlock)
+{
+    UCallTarget* Derived = NewObject<UCallTargetDerived>(nullptr);
+    int32 A = 3;
+    int32 B = 4;
+    const FScriptExpression Code[] = {Literal(&A), Variable(&B), EndOfParameters};
+    UFunction* Function = Find("Add");
+    FParamBlock Result(Function);
+    FFrame Stack(Derived, Function, Result.GetData(), Code);
+
+    Function->Invoke(Derived, Stack);
+
+    EXPECT_EQ(Result.Get<int32>("ReturnValue"), 3 * 4);
+    EXPECT_EQ(Result.Get<int32>("A"), 0) << "parameters read from code leave the block alone";
+}
+
+TEST_F(CallByNameTest, AConstantReferenceFromCodeIsTheCallersVariableLeftAsItWas)
+{
+    FTransform Transform(FRotator(10.0f, 20.0f, 30.0f), FVector(1.0f, 2.0f, 3.0f));
+    UObject* Object = Other;
+    uint8 Flag = 2;
+    TArray<int32> Numbers{5, 6};
+    const FScriptExpression Code[] = {Variable(&Transform), Variable(&Object), Literal(&Flag), Variable(&Numbers), EndOfParameters};
+    UFunction* Function = Find("ReadConstants");
+    FFrame Stack(Target, Function, nullptr, Code);
+
+    Function->Invoke(Target, Stack);
+
+    EXPECT_TRUE(Target->LastTransform.Equals(Transform, 0.0f));
+    EXPECT_EQ(Target->LastObject, Other);
+    EXPECT_TRUE(Target->LastFlag);
+    EXPECT_EQ(Target->LastNumbers, (TArray<int32>{5, 6}));
+    EXPECT_EQ(Flag, 2);
+    EXPECT_EQ(Numbers, (TArray<int32>{5, 6}));
+}
 } // namespace

@@ -7,7 +7,9 @@
 
 // The settings of one run of bookplay:
 //   bookplay [--seed N] [--fps N] [--viewport WxH] [--time] [LEVEL]
-// A level's own `fps` and `viewport` lines take the place of the options.
+//   bookplay --describe NAME      (also: bookplay describe NAME)
+// A level's own `fps` and `viewport` lines take the place of the options. Describing a class or an
+// enumeration plays no level.
 struct FRunnerOptions
 {
     int32 Seed = 1;
@@ -18,9 +20,12 @@ struct FRunnerOptions
     bool bPrintTime = false;
     // Empty: the sample tour level.
     FString LevelPath;
+    // A class or enumeration to describe instead of playing a level.
+    FString DescribeName;
 };
 
-inline constexpr const char* BookplayUsage = "usage: bookplay [--seed N] [--fps N] [--viewport WxH] [--time] [LEVEL]";
+inline constexpr const char* BookplayUsage =
+    "usage: bookplay [--seed N] [--fps N] [--viewport WxH] [--time] [LEVEL]\n       bookplay --describe CLASS|ENUM";
 
 // Exit codes of a run.
 inline constexpr int32 ExitPassed = 0;
@@ -32,5 +37,6 @@ inline constexpr int32 ExitScriptError = 2;
 bool ReadPositiveInteger(std::string_view Text, int32& OutValue);
 bool ReadViewportSize(std::string_view Text, int32& OutWidth, int32& OutHeight);
 
-// False with a message for an unknown option, a bad number or more than one level.
+// False with a message for an unknown option, a bad number, more than one level, or a level given
+// with a name to describe.
 bool ParseRunnerOptions(int ArgumentCount, const char* const* Arguments, FRunnerOptions& OutOptions, FString& OutError);

@@ -19,12 +19,18 @@ public:
     // when an expectation failed, ExitScriptError at the first line that could not be carried out or
     // whose output could not be written (the script stops there).
     int32 Play(std::string_view Script);
+    // Prints the engine's view of a class or enumeration: ExitPassed, or ExitScriptError with the
+    // message when the name is neither.
+    int32 Describe(std::string_view Name);
 
     FLevelHost& GetHost() { return Host; }
     FScriptInterpreter& GetInterpreter() { return Interpreter; }
     FRunnerOutput& GetOutput() { return Output; }
 
 private:
+    // False, with the message printed, when the module could not be loaded.
+    bool CheckModuleLoaded();
+
     FRunnerOutput Output;
     bool bModuleLoaded;
     FLevelHost Host;

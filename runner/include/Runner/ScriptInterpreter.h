@@ -26,6 +26,7 @@ enum class ELineOutcome : uint8
 //   expect TARGET PROP ~ VALUE TOLERANCE   expect output "TEXT" = N ["TEXT" = N ...]
 //   tick SECONDS       player X Y Z        destroy TARGET    gc    seed N    screen
 //   fps N    viewport WxH                  (before the first tick)
+//   describe CLASS    describe ENUM
 // Every argument is read and checked before anything is done, so a line that fails leaves the
 // world as it was.
 class FScriptInterpreter
@@ -36,6 +37,10 @@ public:
     ELineOutcome RunLine(std::string_view Line, int32 LineNumber);
 
     FTargetResolver& GetResolver() { return Resolver; }
+
+    // Prints the engine's view of the class or enumeration of that name or path; false with a
+    // message when it names neither.
+    bool Describe(std::string_view Name, FString& OutError);
 
 private:
     using FTokens = std::vector<FString>;
@@ -58,6 +63,7 @@ private:
     bool CollectGarbageNow(const FTokens& Tokens, FString& OutError);
     bool Seed(const FTokens& Tokens, FString& OutError);
     bool Screen(const FTokens& Tokens, FString& OutError);
+    bool DescribeCommand(const FTokens& Tokens, FString& OutError);
     bool SetFramesPerSecond(const FTokens& Tokens, FString& OutError);
     bool SetViewportSize(const FTokens& Tokens, FString& OutError);
     // False with a message once time has passed: the settings hold for the whole level.

@@ -11,6 +11,7 @@
 #include <vector>
 
 class UClass;
+class UEnum;
 class UObject;
 class UProperty;
 class UStruct;
@@ -80,6 +81,8 @@ public:
     // request when it is a registered dynamic class) or by name: a registered dynamic class, or a
     // class already built in one of the class packages ("Actor"). Null with a message otherwise.
     UClass* ResolveClass(std::string_view Text, FString& OutError) const;
+    // An enumeration the same way ("/Game/Velloquint/Data/E_Spawn.E_Spawn", "E_Spawn", "ECollisionEnabled").
+    UEnum* ResolveEnum(std::string_view Text, FString& OutError) const;
     // Packages searched for class names, besides the engine's own.
     void AddClassPackage(const FString& PackagePath);
 
@@ -87,6 +90,9 @@ public:
 
 private:
     bool ResolveHead(std::string_view Head, FTargetLocation& OutLocation, FString& OutError) const;
+    // A type of TypeClass by path, by the name it was registered under (RegisteredPath, when it
+    // was), or by name in the class packages; What names the kind in messages.
+    UObject* ResolveType(std::string_view Text, UClass* TypeClass, const char* RegisteredPath, const char* What, FString& OutError) const;
 
     std::map<FString, UObject*, std::less<>> ScriptNames;
     FEngineNameFinder EngineNameFinder;
