@@ -57,20 +57,24 @@ bool ReadViewportSize(std::string_view Text, int32& OutWidth, int32& OutHeight)
 
 bool ParseRunnerOptions(int ArgumentCount, const char* const* Arguments, FRunnerOptions& OutOptions, FString& OutError)
 {
-    // "bookplay describe NAME" is "bookplay --describe NAME"; a lone "describe" is a level's path.
-    const bool bDescribeWord = ArgumentCount == 3 && std::string_view(Arguments[1]) == "describe";
-    for (int Index = bDescribeWord ? 2 : 1; Index < ArgumentCount; ++Index)
+    // "bookplay describe NAME ..." is "bookplay --describe NAME ..."; a lone "describe" is a level.
+    int First = 1;
+    if (ArgumentCount >= 3 && std::string_view(Arguments[1]) == "describe")
+    {
+        OutOptions.DescribeName = FString(Arguments[2]);
+        First = 3;
+    }
+    for (int Index = First; Index < ArgumentCount; ++Index)
     {
         const std::string_view Argument = Arguments[Index];
-        if (bDescribeWord || Argument == "--describe")
+        if (Argument == "--describe")
         {
-            const bool bHasName = bDescribeWord || Index + 1 < ArgumentCount;
-            if (!bHasName || !OutOptions.DescribeName.empty())
+            if (Index + 1 >= ArgumentCount || !OutOptions.DescribeName.empty())
             {
-                OutError = bHasName ? "only one name can be described" : "--describe needs a class or enumeration";
+                OutError = Index + 1 >= ArgumentCount ? "--describe needs a class or enumeration" : "only one name can be described";
                 return false;
             }
-            OutOptions.DescribeName = FString(Arguments[bDescribeWord ? Index : ++Index]);
+            OutOptions.DescribeName = FString(Arguments[++Index]);
         }
         else if (Argument == "--time")
         {

@@ -571,6 +571,76 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedCommandTest,
         FRefusedLineCase{"viewport 640x480 1", "usage: viewport WxH"},
         FRefusedLineCase{"set p Label=\"open", "unterminated string"}));
 
+TEST_F(CommandTest, DescribeShowsTheEngineViewOfAClass)
+{
+    EXPECT_PLAYS("describe RunnerThing_C\n", ExitPassed);
+    EXPECT_EQ(OutText(), "class RunnerThing_C\n"
+                         "  package /Game/RunnerTests/RunnerThing\n"
+                         "  path /Game/RunnerTests/RunnerThing.RunnerThing_C\n"
+                         "  base Object\n"
+                         "  class flags 0x20000000\n"
+                         "  functions (0, as registered)\n"
+                         "  properties (1)\n"
+                         "    Value int32 0x5\n"
+                         "  used assets (0)\n"
+                         "  dependencies: none registered under /Game/RunnerTests/RunnerThing\n");
+}
+
+TEST_F(CommandTest, DescribeShowsAModuleClassWithItsAssetsAndDependencies)
+{
+    EXPECT_PLAYS("describe /Game/Velloquint/BP_MasterPage.BP_MasterPage_C\n", ExitPassed);
+    const FString Text = OutText();
+    for (const char* Line : {"class BP_MasterPage_C\n  package /Game/Velloquint/BP_MasterPage\n"
+                             "  path /Game/Velloquint/BP_MasterPage.BP_MasterPage_C\n  base Actor\n  class flags 0x308000A0\n",
+                             "  functions (13, as registered)\n    CreatePageDynamicMaterial 0x4020400 block 0\n",
+                             "    PageAddedToBook 0x4020400 block 16\n      BookReference BP_MasterBook_C reference 0x10\n"
+                             "      PageIndex int32 0x10\n      OrderNumber int32 0x10\n",
+                             "    PageBottomSideArrow ArrowComponent reference 0xA20C\n",
+                             "  used assets (2)\n    0 /Game/Velloquint/Mesh/SkeletonMesh/SK_Page.SK_Page\n"
+                             "    1 /Game/Velloquint/Materials/MI_Book_Page.MI_Book_Page\n  dependencies (64)\n"
+                             "    21 /Game/Velloquint/Mesh/SkeletonMesh/SK_Page SK_Page /Script/Engine SkeletalMesh class 0x2 object 0x0\n",
+                             "    64 /Game/Velloquint/Data/E_AddPage E_AddPage /Script/CoreUObject Enum class 0x1 object 0x0\n"})
+    {
+        EXPECT_NE(Text.find(Line), FString::npos) << Line << "\nin:\n" << Text;
+    }
+}
+
+TEST_F(CommandTest, DescribeShowsAnEnumerationsEntries)
+{
+    EXPECT_PLAYS("describe E_AddPage\ndescribe /Script/Engine.ECollisionEnabled\n", ExitPassed);
+    EXPECT_EQ(OutText(), "enumeration E_AddPage\n"
+                         "  path /Game/Velloquint/Data/E_AddPage.E_AddPage\n"
+                         "  form enum class, dynamic\n"
+                         "  entries (3)\n"
+                         "    0 E_AddPage::NewEnumerator0 \"FindFreeSlot\" [103626C74D4D23AC2B40F097F628F837] 9620E6BD4869C9DDDE80248D79541944\n"
+                         "    1 E_AddPage::NewEnumerator1 \"SpecificIndex\" [103626C74D4D23AC2B40F097F628F837] 90F83B444B35EA327A6CF78C918A8216\n"
+                         "    2 E_AddPage::E_MAX \"E MAX\"\n"
+                         "enumeration ECollisionEnabled\n"
+                         "  path /Script/Engine.ECollisionEnabled\n"
+                         "  form namespaced\n"
+                         "  entries (4)\n"
+                         "    0 ECollisionEnabled::NoCollision \"NoCollision\"\n"
+                         "    1 ECollisionEnabled::QueryOnly \"QueryOnly\"\n"
+                         "    2 ECollisionEnabled::PhysicsOnly \"PhysicsOnly\"\n"
+                         "    3 ECollisionEnabled::QueryAndPhysics \"QueryAndPhysics\"\n");
+}
+
+TEST_F(CommandTest, DescribeRefusesWhatNamesNoType)
+{
+    const FRefusedLineCase Cases[] = {
+        {"describe", "usage: describe CLASS or describe ENUM"},
+        {"describe E_AddPage E_Spawn", "usage: describe CLASS or describe ENUM"},
+        {"describe E_NoSuchThing", "'E_NoSuchThing' names no class and no enumeration"},
+        {"describe /Game/Velloquint/BP_MasterPage", "'/Game/Velloquint/BP_MasterPage' names no class and no enumeration"},
+    };
+    for (const FRefusedLineCase& Case : Cases)
+    {
+        Err.str("");
+        EXPECT_PLAYS(Case.Line, ExitScriptError);
+        EXPECT_TRUE(ReportedError(1, Case.Message)) << ErrText();
+    }
+}
+
 TEST_F(CommandTest, PlayerWithoutACharacterIsAScriptError)
 {
     for (const char* Line : {"player 0 0 0", "get player.RootComponent RelativeLocation"})

@@ -30,6 +30,7 @@ struct FOptionsCase
     int32 Height;
     bool bTime;
     const char* Level;
+    const char* Describe = "";
 };
 
 class OptionsTest : public ::testing::TestWithParam<FOptionsCase>
@@ -47,6 +48,7 @@ TEST_P(OptionsTest, AreRead)
     EXPECT_EQ(Options.ViewportHeight, GetParam().Height);
     EXPECT_EQ(Options.bPrintTime, GetParam().bTime);
     EXPECT_EQ(Options.LevelPath, GetParam().Level);
+    EXPECT_EQ(Options.DescribeName, GetParam().Describe);
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, OptionsTest,
@@ -54,7 +56,10 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, OptionsTest,
         FOptionsCase{{}, 1, 60, 1280, 720, false, ""},
         FOptionsCase{{"a.level"}, 1, 60, 1280, 720, false, "a.level"},
         FOptionsCase{{"--seed", "-5", "--fps", "30", "--viewport", "800x600", "--time", "b.level"}, -5, 30, 800, 600, true, "b.level"},
-        FOptionsCase{{"c.level", "--fps", "1"}, 1, 1, 1280, 720, false, "c.level"}));
+        FOptionsCase{{"c.level", "--fps", "1"}, 1, 1, 1280, 720, false, "c.level"},
+        FOptionsCase{{"--describe", "BP_MasterBook_C"}, 1, 60, 1280, 720, false, "", "BP_MasterBook_C"},
+        FOptionsCase{{"describe", "E_Spawn", "--seed", "3"}, 3, 60, 1280, 720, false, "", "E_Spawn"},
+        FOptionsCase{{"describe"}, 1, 60, 1280, 720, false, "describe"}));
 
 struct FBadOptionsCase
 {
@@ -84,7 +89,11 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, BadOptionsTest,
         FBadOptionsCase{{"--viewport", "0x600"}, "--viewport needs WIDTHxHEIGHT, both above 0"},
         FBadOptionsCase{{"--viewport", "800x-1"}, "--viewport needs WIDTHxHEIGHT, both above 0"},
         FBadOptionsCase{{"--verbose"}, "unknown option --verbose"},
-        FBadOptionsCase{{"a.level", "b.level"}, "only one level can be played"}));
+        FBadOptionsCase{{"a.level", "b.level"}, "only one level can be played"},
+        FBadOptionsCase{{"--describe"}, "--describe needs a class or enumeration"},
+        FBadOptionsCase{{"describe", "A", "--describe", "B"}, "only one name can be described"},
+        FBadOptionsCase{{"--describe", "A", "a.level"}, "a level cannot be played while describing"},
+        FBadOptionsCase{{"describe", "A", "B"}, "a level cannot be played while describing"}));
 
 using BookplayTest = RunnerTest;
 
@@ -115,6 +124,19 @@ TEST_F(BookplayTest, RefusesAMissingLevelADirectoryAndBadOptions)
     const char* Bad[] = {"bookplay", "--fps", "0"};
     EXPECT_EQ(RunBookplay(3, Bad, Out, Err), ExitScriptError);
     EXPECT_EQ(ErrText(), FString("bookplay: --fps needs a whole number above 0\n") + BookplayUsage + "\n");
+}
+
+TEST_F(BookplayTest, DescribesANamedTypeAndExitsWithoutALevel)
+{
+    const char* Book[] = {"bookplay", "describe", "BP_MasterBook_C"};
+    EXPECT_EQ(RunBookplay(3, Book, Out, Err), ExitPassed) << ErrText();
+    EXPECT_EQ(OutText().substr(0, OutText().find('\n')), "class BP_MasterBook_C");
+    EXPECT_EQ(ErrText(), "");
+    Out.str("");
+    const char* Unknown[] = {"bookplay", "--describe", "BP_NoSuchBook_C"};
+    EXPECT_EQ(RunBookplay(3, Unknown, Out, Err), ExitScriptError);
+    EXPECT_EQ(OutText(), "");
+    EXPECT_EQ(ErrText(), "'BP_NoSuchBook_C' names no class and no enumeration\n");
 }
 
 TEST_F(BookplayTest, TheViewportTakesTheGivenSize)
