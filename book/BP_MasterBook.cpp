@@ -1172,6 +1172,9 @@ void ABP_MasterBook_C::PickUpBook(USceneComponent* SceneComponent)
         }
         break;
     case E_Spawn::NewEnumerator4: // SpawnOnPickUp
+        // A book picked up while held would otherwise lose its pages from the slots while they stay
+        // attached and shown, and no drop would ever remove them.
+        DestroyHeldPages();
         ResetSlotsForPickUpPages();
         // A book with nothing to spawn stays where it lies, only marked as held.
         if (Pages.IsEmpty())

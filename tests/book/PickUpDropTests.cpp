@@ -289,6 +289,28 @@ TEST_F(PickUpDropTest, PickUpPagesBeyondTheFreeSlotsAreDestroyed)
     EXPECT_EQ(CountActorsOf(World, ABP_MasterPage_C::StaticClass()), 0);
 }
 
+TEST_F(PickUpDropTest, APickUpBookPickedUpWhileHeldReplacesItsPages)
+{
+    ADerivedBook_C* Book = SpawnHandledBook(SpawnOnPickUp, {ABP_PagePlain_C::StaticClass(), ABP_PageWidgets_C::StaticClass()});
+    PickUp(Book, Hand());
+    const TArray<ABP_MasterPage_C*> FirstSet = HeldPages(Book);
+    ASSERT_EQ(FirstSet.Num(), 2);
+
+    PickUp(Book, Hand());
+    for (ABP_MasterPage_C* Page : FirstSet)
+    {
+        EXPECT_FALSE(IsValid(Page)) << "the first set leaves with its slots";
+    }
+    EXPECT_EQ(HeldPages(Book).Num(), 2);
+    EXPECT_EQ(Book->TotalAmountOfPages, 2);
+    EXPECT_EQ(CountActorsOf(World, ABP_MasterPage_C::StaticClass()), 2);
+    EXPECT_EQ(CountActorsOf(World, ABP_MasterCapturePage_C::StaticClass()), 1);
+
+    Drop(Book);
+    EXPECT_EQ(CountActorsOf(World, ABP_MasterPage_C::StaticClass()), 0) << "no page outlives the drop";
+    EXPECT_EQ(CountActorsOf(World, ABP_MasterCapturePage_C::StaticClass()), 0);
+}
+
 TEST_F(PickUpDropTest, BooksWithPagesOfTheirOwnKeepThemThroughPickUpAndDrop)
 {
     struct FCase
