@@ -50,6 +50,26 @@ TEST_F(BadInputTest, AnEngineLinkIsNotWrittenFromALine)
     EXPECT_TRUE(ReportedError(3, "'book.PagesFake.AttachChildren' is read-only to scripts")) << ErrText();
 }
 
+TEST_F(BadInputTest, AChainOfAttachmentsEndsAtTheMaximumDepthAndItsEndStillHasALocation)
+{
+    FString Script = "spawn a0 RunnerProbe_C\n";
+    for (int32 Link = 1; Link <= 1001; ++Link)
+    {
+        Script += Printf("spawn a%d RunnerProbe_C\n", Link) +
+                  Printf("call a%d K2_AttachToComponent Parent=a%d.Mesh LocationRule=KeepRelative RotationRule=KeepRelative "
+                         "ScaleRule=KeepRelative\n",
+                         Link, Link - 1) +
+                  Printf("call a%d K2_SetActorRelativeLocation NewRelativeLocation=(1,0,0)\n", Link);
+    }
+    Script += "expect output \"Cannot attach /Engine/Transient.World_0:RunnerProbe_C_1001.Mesh to "
+              "/Engine/Transient.World_0:RunnerProbe_C_1000.Mesh: a component would lie more than 1000 attachments deep\" = 1\n"
+              "call a1000 K2_GetActorLocation\n"
+              "expect last ReturnValue = (1000,0,0)\n"
+              "call a1001 K2_GetActorLocation\n"
+              "expect last ReturnValue = (1,0,0)\n";
+    EXPECT_PLAYS(Script, ExitPassed);
+}
+
 TEST_F(BadInputTest, ABookPageLimitTooLargeToHoldIsRefusedAndTheBookGoesOn)
 {
     const char* Refusal = "Attempted to resize an array beyond its maximum of 1048576 elements: Size = 2147483647!";

@@ -175,6 +175,47 @@ TEST_F(FComponentTest, AttachmentsThatCannotBeAreRefusedClearly)
     EXPECT_EQ(Child->GetActorLocation(), FVector(0.0f, 5.0f, 0.0f));
 }
 
+TEST_F(FComponentTest, AnAttachmentThatWouldGoDeeperThanTheMaximumIsRefused)
+{
+    constexpr int32 Max = USceneComponent::MaxAttachmentDepth;
+    const auto Attach = [](USceneComponent* Component, USceneComponent* To) {
+        return Component->K2_AttachToComponent(To, NAME_None, EAttachmentRule::KeepRelative, EAttachmentRule::KeepRelative,
+                                               EAttachmentRule::KeepRelative, false);
+    };
+    // A chain one step apart each: Chain[Depth] lies Depth attachments below Chain[0].
+    TArray<USceneComponent*> Chain;
+    for (int32 Depth = 0; Depth <= Max; ++Depth)
+    {
+        USceneComponent* Link = NewObject<USceneComponent>(Parent);
+        if (Depth > 0)
+        {
+            ASSERT_TRUE(Attach(Link, Chain.Last()));
+            Link->SetRelativeLocation(FVector(1.0f, 0.0f, 0.0f));
+        }
+        Chain.Add(Link);
+    }
+    EXPECT_EQ(Chain.Last()->GetComponentLocation(), FVector(static_cast<float>(Max), 0.0f, 0.0f));
+
+    // Two below its top: it fits where its deepest part lands at the maximum, and no deeper.
+    USceneComponent* Top = NewObject<USceneComponent>(Parent);
+    USceneComponent* Middle = NewObject<USceneComponent>(Parent);
+    ASSERT_TRUE(Attach(Middle, Top));
+    ASSERT_TRUE(Attach(NewObject<USceneComponent>(Parent), Middle));
+    FScopedLogCapture Log;
+    EXPECT_FALSE(Attach(NewObject<USceneComponent>(Parent), Chain.Last()));
+    EXPECT_FALSE(Attach(Top, Chain[Max - 2]));
+    EXPECT_EQ(Top->GetAttachParent(), nullptr);
+    EXPECT_EQ(Log.Lines().Num(), 2);
+    EXPECT_EQ(Log.Count("Cannot attach " + Top->GetPathName() + " to " + Chain[Max - 2]->GetPathName() +
+                        ": a component would lie more than 1000 attachments deep"),
+              1);
+    EXPECT_TRUE(Attach(Top, Chain[Max - 3]));
+    // The whole chain answers as any tree does.
+    Chain[0]->SetVisibility(false, true);
+    EXPECT_FALSE(Chain.Last()->IsVisible());
+    EXPECT_FALSE(Top->GetAttachChildren()[0]->GetAttachChildren()[0]->IsVisible());
+}
+
 TEST_F(FComponentTest, VisibilityAndHiddenInGamePropagateOnlyWhenAsked)
 {
     struct FCase

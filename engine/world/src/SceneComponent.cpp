@@ -102,7 +102,8 @@ bool USceneComponent::CanAttachTo(const USceneComponent* Parent) const
                    Printf("Cannot attach %s: the parent is %s", GetPathName().c_str(), Parent == nullptr ? "none" : "pending destruction"));
         return false;
     }
-    for (const USceneComponent* Ancestor = Parent; Ancestor != nullptr; Ancestor = Ancestor->AttachParent)
+    int32 ParentDepth = 0;
+    for (const USceneComponent* Ancestor = Parent; Ancestor != nullptr; Ancestor = Ancestor->AttachParent, ++ParentDepth)
     {
         if (Ancestor == this)
         {
@@ -112,7 +113,26 @@ bool USceneComponent::CanAttachTo(const USceneComponent* Parent) const
             return false;
         }
     }
+    // The parent's own depth is ParentDepth - 1; this component would lie one below it.
+    if (ParentDepth + GetAttachmentHeight() > MaxAttachmentDepth)
+    {
+        LogMessage(LogEngine, ELogVerbosity::Warning,
+                   Printf("Cannot attach %s to %s: a component would lie more than %d attachments deep", GetPathName().c_str(),
+                          Parent->GetPathName().c_str(), MaxAttachmentDepth));
+        return false;
+    }
     return true;
+}
+
+int32 USceneComponent::GetAttachmentHeight() const
+{
+    // Trees are never deeper than MaxAttachmentDepth, so the recursion is bounded.
+    int32 Height = 0;
+    for (const USceneComponent* Child : AttachChildren)
+    {
+        Height = FMath::Max(Height, Child->GetAttachmentHeight() + 1);
+    }
+    return Height;
 }
 
 void USceneComponent::LinkToParent(USceneComponent* Parent, FName SocketName)

@@ -11,6 +11,11 @@
 class USceneComponent : public UActorComponent
 {
 public:
+    // A component lies at most this many attachments below the top of its tree. An attachment that
+    // would put any component deeper is refused with a warning, so that the walks along a chain
+    // (world transforms, visibility, overlaps) stay short and attaching costs little.
+    static constexpr int32 MaxAttachmentDepth = 1000;
+
     explicit USceneComponent(const FObjectInitializer& Initializer);
 
     static UClass* StaticClass();
@@ -18,8 +23,9 @@ public:
     // For constructors: attaches to Parent keeping the relative transform.
     void SetupAttachment(USceneComponent* Parent, FName SocketName = NAME_None);
     // Attaches to Parent; each rule decides its part of the new relative transform. A null or
-    // pending Parent, or one that would make a cycle, is refused with a logged warning (false). The
-    // socket name is stored; there are no sockets, so it places nothing. Welding is not simulated.
+    // pending Parent, one that would make a cycle or one that would put a component deeper than
+    // MaxAttachmentDepth is refused with a logged warning (false). The socket name is stored; there
+    // are no sockets, so it places nothing. Welding is not simulated.
     bool K2_AttachToComponent(USceneComponent* Parent, FName SocketName, EAttachmentRule LocationRule,
                               EAttachmentRule RotationRule, EAttachmentRule ScaleRule, bool bWeldSimulatedBodies);
     // Detaches from the parent, if any; the relative transform becomes the world transform, each
@@ -74,6 +80,8 @@ private:
     static void Reflect(UClass* Class);
 
     bool CanAttachTo(const USceneComponent* Parent) const;
+    // How many attachments the deepest component below this one lies below it (0 without children).
+    int32 GetAttachmentHeight() const;
     void LinkToParent(USceneComponent* Parent, FName SocketName);
     void UnlinkFromParent();
 
