@@ -1,5 +1,6 @@
 #include "Core/String.h"
 
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 
@@ -14,6 +15,13 @@ char ToLowerAsciiChar(char Character)
 FString LexToString(int32 Value)
 {
     return std::to_string(Value);
+}
+
+FString LexToString(float Value)
+{
+    char Buffer[32];
+    const auto Result = std::to_chars(Buffer, Buffer + sizeof(Buffer), Value);
+    return FString(Buffer, Result.ptr);
 }
 
 bool EqualsIgnoreCase(std::string_view A, std::string_view B)

@@ -31,13 +31,6 @@ bool FText::IdenticalTo(const FText& Other) const
 
 namespace
 {
-FString FloatToString(float Value)
-{
-    char Buffer[32];
-    const auto Result = std::to_chars(Buffer, Buffer + sizeof(Buffer), Value);
-    return FString(Buffer, Result.ptr);
-}
-
 const FFormatArgumentData* FindArgument(const TArray<FFormatArgumentData>& Args, std::string_view Name)
 {
     for (const FFormatArgumentData& Arg : Args)
@@ -61,7 +54,7 @@ std::optional<FString> ArgumentToString(const FFormatArgumentData& Arg)
         return std::to_string(static_cast<uint32>(Arg.ArgumentValueInt));
     case EFormatArgumentType::Float:
     case EFormatArgumentType::Double:
-        return FloatToString(Arg.ArgumentValueFloat);
+        return LexToString(Arg.ArgumentValueFloat);
     case EFormatArgumentType::Text:
         return Arg.ArgumentValue.ToString();
     case EFormatArgumentType::Gender:

@@ -9,6 +9,8 @@ using FString = std::string;
 
 // Decimal, with a leading minus sign when negative.
 FString LexToString(int32 Value);
+// The shortest decimal form that reads back as the same float.
+FString LexToString(float Value);
 
 // ASCII case folding, as names and enumerator lookups compare.
 bool EqualsIgnoreCase(std::string_view A, std::string_view B);

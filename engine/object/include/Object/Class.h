@@ -92,6 +92,8 @@ public:
     TArray<UObject*> TemplateSubobjects;
     // Binding objects (such as component delegate bindings) applied to every instance.
     TArray<UObject*> DynamicBindingObjects;
+    // Other subobjects the class owns, such as the widget tree its instances copy.
+    TArray<UObject*> OwnedSubobjects;
 };
 
 // A reference to a class that must be T or derived from T; Get() gives null for any other class.

@@ -34,6 +34,8 @@ enum EObjectFlags : uint32
     RF_Transactional = 1u << 4,
     // The object came from a package load rather than from code.
     RF_WasLoaded = 1u << 5,
+    // Its load has finished (kept as given: nothing here reads it).
+    RF_LoadCompleted = 1u << 6,
 };
 BOOK_FLAG_OPERATORS(EObjectFlags)
 

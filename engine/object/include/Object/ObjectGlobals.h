@@ -21,6 +21,21 @@ T* NewObject(UObject* Outer, FName Name, EObjectFlags Flags = RF_NoFlags)
     return NewObject<T>(Outer, T::StaticClass(), Name, Flags);
 }
 
+// A copy of Source named Name inside Outer, together with a copy of every object inside Source that
+// Source reaches through reflected object references (and of their outers inside Source), each of
+// the same class, name and flags but the default-object and archetype flags. Each copy is built
+// through its class's constructor, then takes the values of the reflected properties of its source
+// but those flagged CPF_DuplicateTransient; references between the sources point at the copies.
+// Null when Name is taken inside Outer (logged, as NewObject logs it).
+UObject* StaticDuplicateObject(const UObject* Source, UObject* Outer, FName Name);
+
+template <class T>
+T* DuplicateObject(const T* Source, UObject* Outer, FName Name)
+{
+    static_assert(std::is_base_of_v<UObject, T>);
+    return static_cast<T*>(StaticDuplicateObject(Source, Outer, Name));
+}
+
 // The object named Name directly inside Outer, of Class or a class derived from it (any class
 // when Class is null). Builds nothing.
 UObject* StaticFindObjectFast(UClass* Class, UObject* Outer, FName Name, bool bExactClass = false);
