@@ -519,8 +519,8 @@ TEST_F(CommandTest, ScreenShowsTheViewportsWidgets)
                  ExitPassed);
     EXPECT_NE(OutText().find("--- screen ---\n--- end ---\n"), FString::npos) << OutText();
     EXPECT_NE(OutText().find("--- screen ---\n"
-                             "Widget_Book_QueIndex_C Widget_Book_QueIndex_C_0\n"
-                             "  TextBlock IndexText \"12\"\n"
+                             "Widget_Book_QueIndex_C Widget_Book_QueIndex_C_0 at 0,0 size 1280x720\n"
+                             "  TextBlock IndexText at 0,0 size 1280x720 \"12\"\n"
                              "--- end ---\n"),
               FString::npos)
         << OutText();

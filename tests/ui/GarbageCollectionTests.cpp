@@ -86,7 +86,8 @@ TEST_F(WidgetCollectionTest, AWidgetPendingDestructionLeavesTheViewportAtTheNext
     Other->AddToViewport(0);
     Doomed->MarkPendingKill();
 
-    EXPECT_EQ(Viewport->DescribeWidgets(), (TArray<FString>{"TestCueEntry TestCueEntry_1", "  TextBlock CueNumberText \"\""}));
+    EXPECT_EQ(Viewport->DescribeWidgets(), (TArray<FString>{"TestCueEntry TestCueEntry_1 at 0,0 size 1280x720",
+                                                    "  TextBlock CueNumberText at 0,0 size 1280x720 \"\""}));
     CollectGarbage();
 
     EXPECT_FALSE(Exists(Name));

@@ -11,6 +11,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+
+// Lists of lines (a viewport's description) print one line each when an expectation fails.
+inline void PrintTo(const TArray<FString>& Lines, std::ostream* Stream)
+{
+    for (const FString& Line : Lines)
+    {
+        *Stream << "\n" << Line;
+    }
+}
 
 // Every test starts from a clean engine with one world and an empty viewport; the viewport goes
 // before the engine is reset.

@@ -136,16 +136,18 @@ TEST_F(ViewportTest, DescriptionListsEveryWidgetDepthFirstInDrawingOrder)
     Entry->AddToViewport(1);
     Panel->AddToViewport(0);
 
+    // Each viewport widget covers the viewport; the frame keeps its slot's default offsets, and the
+    // lines stand inside its padding and its slot's.
     const TArray<FString> Expected{
-        "TestPanel TestPanel_0",
-        "  CanvasPanel Root",
-        "    Border Frame",
-        "      VerticalBox Lines",
-        "        TextBlock Title \"Title\"",
-        "        TestCueEntry Cue",
-        "          TextBlock CueNumberText \"7\"",
-        "TestCueEntry TestCueEntry_0",
-        "  TextBlock CueNumberText \"3\"",
+        "TestPanel TestPanel_0 at 0,0 size 1280x720",
+        "  CanvasPanel Root at 0,0 size 1280x720",
+        "    Border Frame at 0,0 size 100x30",
+        "      VerticalBox Lines at 8,4 size 84x22",
+        "        TextBlock Title at 8,4 size 84x36 \"Title\"",
+        "        TestCueEntry Cue at 8,40 size 84x36",
+        "          TextBlock CueNumberText at 8,40 size 84x36 \"7\"",
+        "TestCueEntry TestCueEntry_0 at 0,0 size 1280x720",
+        "  TextBlock CueNumberText at 0,0 size 1280x720 \"3\"",
     };
     EXPECT_EQ(Viewport->DescribeWidgets(), Expected);
 }

@@ -1,5 +1,8 @@
 #include "UI/Border.h"
 
+#include "Object/CoreStructs.h"
+#include "Object/ReflectionBuilder.h"
+#include "SlotLayout.h"
 #include "UMGClass.h"
 
 UBorder::UBorder(const FObjectInitializer& Initializer) : UPanelWidget(Initializer)
@@ -7,17 +10,63 @@ UBorder::UBorder(const FObjectInitializer& Initializer) : UPanelWidget(Initializ
     bCanHaveMultipleChildren = false;
 }
 
+FVector2D UBorder::GetDesiredSize() const
+{
+    const UBorderSlot* ChildSlot = GetContentSlot();
+    if (ChildSlot == nullptr)
+    {
+        return SlotLayout::Grow(FVector2D(), Padding);
+    }
+    return SlotLayout::Grow(SlotLayout::Grow(ChildSlot->Content->GetDesiredSize(), ChildSlot->Padding), Padding);
+}
+
+void UBorder::ArrangeChildren(const FWidgetGeometry& Allotted, TArray<FArrangedWidget>& Children) const
+{
+    const UBorderSlot* ChildSlot = GetContentSlot();
+    if (ChildSlot == nullptr)
+    {
+        return;
+    }
+    const FWidgetGeometry Inside = SlotLayout::Shrink(SlotLayout::Shrink(Allotted, Padding), ChildSlot->Padding);
+    Children.Add({ChildSlot->Content, SlotLayout::Align(Inside, ChildSlot->Content->GetDesiredSize(), ChildSlot->HorizontalAlignment,
+                                                         ChildSlot->VerticalAlignment)});
+}
+
+const UBorderSlot* UBorder::GetContentSlot() const
+{
+    const UBorderSlot* ChildSlot = GetSlots().IsEmpty() ? nullptr : static_cast<const UBorderSlot*>(GetSlots()[0]);
+    return ChildSlot != nullptr && IsValid(ChildSlot->Content) ? ChildSlot : nullptr;
+}
+
 UClass* UBorder::GetSlotClass() const
 {
     return UBorderSlot::StaticClass();
 }
 
+namespace
+{
+void ReflectBorderSlot(UClass* Class)
+{
+    ReflectClass<UBorderSlot>(Class)
+        .Property<&UBorderSlot::Padding>("Padding", UMGSetting)
+        .Property<&UBorderSlot::HorizontalAlignment>("HorizontalAlignment", UMGSetting)
+        .Property<&UBorderSlot::VerticalAlignment>("VerticalAlignment", UMGSetting);
+}
+
+void ReflectBorder(UClass* Class)
+{
+    ReflectClass<UBorder>(Class)
+        .Property<&UBorder::Padding>("Padding", UMGSetting)
+        .Property<&UBorder::BrushColor>("BrushColor", UMGSetting);
+}
+} // namespace
+
 UClass* UBorderSlot::StaticClass()
 {
-    return GetUMGClass<UBorderSlot, UPanelSlot>("BorderSlot");
+    return GetUMGClass<UBorderSlot, UPanelSlot>("BorderSlot", &ReflectBorderSlot);
 }
 
 UClass* UBorder::StaticClass()
 {
-    return GetUMGClass<UBorder, UPanelWidget>("Border");
+    return GetUMGClass<UBorder, UPanelWidget>("Border", &ReflectBorder);
 }

@@ -4,32 +4,23 @@
 #include "UI/TextBlock.h"
 #include "UI/UILog.h"
 #include "UI/UserWidget.h"
-#include "UI/WidgetTree.h"
 
 namespace
 {
 FGameViewport* CurrentViewport = nullptr;
 
-void DescribeWidget(const UWidget& Widget, int32 Depth, TArray<FString>& Lines)
+FString DescribeWidget(const FLaidOutWidget& LaidOut)
 {
-    FString Line(static_cast<std::size_t>(Depth) * 2, ' ');
-    Line += Widget.GetClass()->GetName() + " " + Widget.GetName();
+    const UWidget& Widget = *LaidOut.Widget;
+    const FWidgetGeometry& Geometry = LaidOut.Geometry;
+    FString Line(static_cast<std::size_t>(LaidOut.Depth) * 2, ' ');
+    Line += Widget.GetClass()->GetName() + " " + Widget.GetName() + " at " + LexToString(Geometry.Position.X) + "," +
+            LexToString(Geometry.Position.Y) + " size " + LexToString(Geometry.Size.X) + "x" + LexToString(Geometry.Size.Y);
     if (const UTextBlock* TextBlock = Cast<UTextBlock>(&Widget))
     {
         Line += " \"" + TextBlock->GetText().ToString() + "\"";
     }
-    Lines.Add(std::move(Line));
-
-    const UUserWidget* UserWidget = Cast<UUserWidget>(&Widget);
-    if (UserWidget == nullptr || !IsValid(UserWidget->WidgetTree))
-    {
-        return;
-    }
-    // The tree's walk goes through its panels and stops at nested user widgets, whose own trees
-    // the recursion describes.
-    UserWidget->WidgetTree->ForEachWidget([Depth, &Lines](UWidget& Inner, int32 InnerDepth) {
-        DescribeWidget(Inner, Depth + 1 + InnerDepth, Lines);
-    });
+    return Line;
 }
 } // namespace
 
@@ -105,15 +96,26 @@ bool FGameViewport::SetSize(int32 NewWidth, int32 NewHeight)
     return true;
 }
 
-TArray<FString> FGameViewport::DescribeWidgets() const
+TArray<FLaidOutWidget> FGameViewport::LayOutWidgets() const
 {
-    TArray<FString> Lines;
+    const FWidgetGeometry Screen{FVector2D(), FVector2D(static_cast<float>(Width), static_cast<float>(Height))};
+    TArray<FLaidOutWidget> LaidOut;
     for (const FEntry& Entry : Entries)
     {
         if (IsValid(Entry.Widget))
         {
-            DescribeWidget(*Entry.Widget, 0, Lines);
+            LayOutWidget(*Entry.Widget, Screen, LaidOut);
         }
+    }
+    return LaidOut;
+}
+
+TArray<FString> FGameViewport::DescribeWidgets() const
+{
+    TArray<FString> Lines;
+    for (const FLaidOutWidget& LaidOut : LayOutWidgets())
+    {
+        Lines.Add(DescribeWidget(LaidOut));
     }
     return Lines;
 }

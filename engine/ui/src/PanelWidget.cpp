@@ -28,7 +28,7 @@ FString ChildIndexMessage(const UPanelWidget* Panel, int32 Index)
 }
 } // namespace
 
-UPanelSlot* UPanelWidget::AddChild(UWidget* Content)
+UPanelSlot* UPanelWidget::AddChildInNamedSlot(UWidget* Content, FName SlotName)
 {
     if (!IsValid(Content))
     {
@@ -46,8 +46,15 @@ UPanelSlot* UPanelWidget::AddChild(UWidget* Content)
                    Printf("%s cannot be added inside itself (to %s)", Content->GetName().c_str(), GetName().c_str()));
         return nullptr;
     }
+    if (!SlotName.IsNone() && StaticFindObjectFast(nullptr, this, SlotName) != nullptr)
+    {
+        LogMessage(LogUMG, ELogVerbosity::Warning,
+                   Printf("%s already has a slot named %s: %s was not added", GetName().c_str(), SlotName.ToString().c_str(),
+                          Content->GetName().c_str()));
+        return nullptr;
+    }
     Content->RemoveFromParent();
-    UPanelSlot* NewSlot = NewObject<UPanelSlot>(this, GetSlotClass());
+    UPanelSlot* NewSlot = NewObject<UPanelSlot>(this, GetSlotClass(), SlotName);
     NewSlot->Parent = this;
     NewSlot->Content = Content;
     Content->Slot = NewSlot;

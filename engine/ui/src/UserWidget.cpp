@@ -1,6 +1,7 @@
 #include "UI/UserWidget.h"
 
 #include "Object/ObjectGlobals.h"
+#include "Object/Property.h"
 #include "Object/ReflectionBuilder.h"
 #include "UI/GameViewport.h"
 #include "UI/PanelWidget.h"
@@ -15,8 +16,53 @@ void UUserWidget::Initialize()
         return;
     }
     bInitialized = true;
-    WidgetTree = NewObject<UWidgetTree>(this, FName("WidgetTree"), RF_Transient);
-    BuildWidgetTree();
+    InitializeNativeClassData();
+    if (WidgetTree == nullptr)
+    {
+        WidgetTree = NewObject<UWidgetTree>(this, FName("WidgetTree"), RF_Transient);
+        BuildWidgetTree();
+    }
+}
+
+void UUserWidget::InitializeFromTemplate(const UWidgetTree* Template)
+{
+    if (Template == nullptr)
+    {
+        return;
+    }
+    WidgetTree = DuplicateObject(Template, this, FName("WidgetTree"));
+    if (WidgetTree == nullptr)
+    {
+        return;
+    }
+    WidgetTree->ForEachWidget([this](UWidget& Widget, int32) {
+        const UObjectProperty* Member = Cast<UObjectProperty>(GetClass()->FindPropertyByName(Widget.GetFName()));
+        if (Member == nullptr)
+        {
+            return;
+        }
+        if (!Widget.IsA(Member->PropertyClass))
+        {
+            LogMessage(LogUMG, ELogVerbosity::Warning,
+                       Printf("%s: member %s cannot refer to the %s of that name; it is not bound", GetName().c_str(),
+                              Member->GetName().c_str(), Widget.GetClass()->GetName().c_str()));
+            return;
+        }
+        UObjectProperty::SetObjectPropertyValue(Member->ContainerPtrToValuePtr<void>(this), &Widget);
+    });
+}
+
+FVector2D UUserWidget::GetDesiredSize() const
+{
+    return IsValid(WidgetTree) && IsValid(WidgetTree->RootWidget) ? WidgetTree->RootWidget->GetDesiredSize() : FVector2D();
+}
+
+void UUserWidget::ArrangeChildren(const FWidgetGeometry& Allotted, TArray<FArrangedWidget>& Children) const
+{
+    if (IsValid(WidgetTree) && IsValid(WidgetTree->RootWidget))
+    {
+        Children.Add({WidgetTree->RootWidget, Allotted});
+    }
 }
 
 void UUserWidget::AddToViewport(int32 ZOrder)

@@ -18,12 +18,18 @@ void UWidget::RemoveFromParent()
     }
 }
 
+void UWidget::ArrangeChildren(const FWidgetGeometry&, TArray<FArrangedWidget>&) const
+{
+}
+
 namespace
 {
 void ReflectWidget(UClass* Class)
 {
     ReflectClass<UWidget>(Class)
         .Property<&UWidget::Slot>("Slot", CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_InstancedReference)
+        .Property<&UWidget::Visibility>("Visibility", UMGSetting)
+        .Property<&UWidget::bIsVariable>("bIsVariable", CPF_None)
         .Function<&UWidget::RemoveFromParent>("RemoveFromParent", UMGCallable);
 }
 } // namespace

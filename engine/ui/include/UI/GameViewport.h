@@ -3,6 +3,7 @@
 #include "Core/Array.h"
 #include "Core/String.h"
 #include "Object/GarbageCollection.h"
+#include "UI/WidgetLayout.h"
 
 class UUserWidget;
 
@@ -32,8 +33,12 @@ public:
     int32 GetWidth() const { return Width; }
     int32 GetHeight() const { return Height; }
 
-    // One line per widget, bottom to top and depth first through panels and user widgets, indented
-    // two spaces per level: class name, widget name, and a text block's text in double quotes.
+    // Every widget shown, laid out: each viewport widget over the whole viewport, bottom to top,
+    // and depth first what it shows, through panels and user widgets' trees.
+    TArray<FLaidOutWidget> LayOutWidgets() const;
+
+    // One line per widget of the layout, indented two spaces per level: class name, widget name,
+    // "at X,Y size WxH", and a text block's text in double quotes.
     TArray<FString> DescribeWidgets() const;
 
     void AddReferencedObjects(FReferenceCollector& Collector) override;

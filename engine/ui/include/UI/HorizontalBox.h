@@ -19,6 +19,9 @@ public:
 
     static UClass* StaticClass();
 
+    FVector2D GetDesiredSize() const override;
+    void ArrangeChildren(const FWidgetGeometry& Allotted, TArray<FArrangedWidget>& Children) const override;
+
 protected:
     UClass* GetSlotClass() const override;
 };

@@ -17,7 +17,10 @@ public:
     // Adds Content as the last child, taking it out of any panel (or the viewport) it was in, and
     // returns its new slot. None for a none or pending widget; a panel that cannot take it (a
     // single-child panel that is full, or Content holding this panel) logs a warning and refuses.
-    UPanelSlot* AddChild(UWidget* Content);
+    UPanelSlot* AddChild(UWidget* Content) { return AddChildInNamedSlot(Content, NAME_None); }
+    // AddChild with a slot named SlotName (none: the slot class's name and a number), as a tree
+    // built from a table names its slots; a name already taken in this panel is refused as well.
+    UPanelSlot* AddChildInNamedSlot(UWidget* Content, FName SlotName);
 
     int32 GetChildrenCount() const { return Slots.Num(); }
     // None (and a warning) for an index out of range.

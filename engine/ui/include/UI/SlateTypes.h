@@ -3,8 +3,11 @@
 #include "Core/Math.h"
 #include "Core/Name.h"
 #include "Core/Types.h"
+#include "Object/Enum.h"
+#include "Object/ScriptStruct.h"
 
-// The plain layout values that widgets and slots store. Nothing here computes a layout.
+// The plain layout values that widgets and slots store, reflected so that scripts read them and
+// copies of widgets take them. Nothing here computes a layout (UI/WidgetLayout.h does).
 
 // Space around a widget, in layout units.
 struct FMargin
@@ -109,3 +112,25 @@ struct FSlateFontInfo
 
     friend bool operator==(const FSlateFontInfo&, const FSlateFontInfo&) = default;
 };
+
+template <>
+UScriptStruct* StaticStruct<FMargin>();
+template <>
+UScriptStruct* StaticStruct<FSlateChildSize>();
+template <>
+UScriptStruct* StaticStruct<FAnchors>();
+template <>
+UScriptStruct* StaticStruct<FAnchorData>();
+template <>
+UScriptStruct* StaticStruct<FSlateFontInfo>();
+
+template <>
+UEnum* StaticEnum<EHorizontalAlignment>();
+template <>
+UEnum* StaticEnum<EVerticalAlignment>();
+template <>
+UEnum* StaticEnum<ESlateVisibility>();
+template <>
+UEnum* StaticEnum<ESlateSizeRule::Type>();
+template <>
+UEnum* StaticEnum<ETextJustify::Type>();

@@ -22,6 +22,9 @@ public:
     // AddChild with the slot's class known; a none entry is ignored.
     UVerticalBoxSlot* AddChildToVerticalBox(UWidget* Content);
 
+    FVector2D GetDesiredSize() const override;
+    void ArrangeChildren(const FWidgetGeometry& Allotted, TArray<FArrangedWidget>& Children) const override;
+
 protected:
     UClass* GetSlotClass() const override;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "Core/Array.h"
 #include "UI/SlateTypes.h"
 #include "UI/Visual.h"
+#include "UI/WidgetLayout.h"
 
 class UPanelSlot;
 class UPanelWidget;
@@ -20,6 +22,12 @@ public:
 
     // Leaves the panel that holds it (a user widget leaves the viewport). Without one nothing happens.
     virtual void RemoveFromParent();
+
+    // The size the widget asks for, from its content and settings; none unless a class says.
+    virtual FVector2D GetDesiredSize() const { return FVector2D(); }
+    // The places of the widgets shown inside this one when it stands at Allotted; none unless a
+    // class has children to show.
+    virtual void ArrangeChildren(const FWidgetGeometry& Allotted, TArray<FArrangedWidget>& Children) const;
 
     // The slot of the panel that holds this widget, with the panel's settings for it.
     UPanelSlot* Slot = nullptr;
