@@ -582,12 +582,6 @@ void ABP_MasterBook_C::GetPageAddedToQueue(int32 Index, bool& HasBeenAddedToQueu
     HasBeenAddedToQueue = UKismetArrayLibrary::Array_Get(PageQueueAdded, Index);
 }
 
-void ABP_MasterBook_C::WidgetDebugUpdate()
-{
-    // The refresh goes to the debug panel, which comes with its own class; without a panel there is
-    // nothing to refresh.
-}
-
 void ABP_MasterBook_C::FindLastValidPage(bool& Found, int32& Index) const
 {
     Found = false;

@@ -24,6 +24,7 @@ class USkeletalMeshComponent;
 class USphereComponent;
 class UStaticMeshComponent;
 class UUserWidget;
+class UWidget_Book_Debug_C;
 
 // The book: a cover with page actors in numbered slots. Slot 0 and the last slot stand for the
 // front and the back cover and never hold a page; a slot holds a page while its PageArray entry is
@@ -106,7 +107,7 @@ public:
 
     // --- Slot accessors ---
     virtual void GetPageAddedToQueue(int32 Index, bool& HasBeenAddedToQueue) const;
-    // Refreshes the debug panel while there is one.
+    // Refreshes the debug panel while there is one and ShowDebugWidget holds.
     virtual void WidgetDebugUpdate();
     // The highest slot that holds a page.
     virtual void FindLastValidPage(bool& Found, int32& Index) const;
@@ -118,6 +119,10 @@ public:
     virtual void SetPageStartedTurn(int32 Index, bool StartedTurn);
     virtual void GetPageStartTurn(int32 Index, bool& HasBeenTurned) const;
     // Creates the debug panel at a pick-up while there is none.
+    virtual void AddWidgetDebug();
+
+    // --- The debug panel (BP_MasterBookDebugPanel.cpp) ---
+    // With ShowDebugWidget, creates the book's one panel, shows it and refreshes it.
     virtual void AddWidgetDebug();
 
     // --- Cover motion: the cover's animation position, 0 closed to 3 closed on the back ---
@@ -145,6 +150,10 @@ public:
     // Queue the turns that bring the book to the slot GoTo selects. A hidden book does nothing.
     virtual void TurnToPage(E_GoToSelection GoTo, int32 SpesificIndex);
     // Takes the debug panel off the screen and forgets it.
+    virtual void RemoveWidgetDebug();
+
+    // --- The debug panel ---
+    // Takes the panel off the screen and lets it go, whatever ShowDebugWidget says.
     virtual void RemoveWidgetDebug();
 
     // --- Set-up ---
@@ -186,8 +195,8 @@ public:
     TArray<int32> TurnQueueBackwards;
     FTimerHandle Timer_QueueForward;
     FTimerHandle Timer_QueueBackward;
-    // The debug panel's class comes with the panel; until then any user widget.
-    UUserWidget* Widget_Book_Debug = nullptr;
+    // The book's debug panel; the book reaches its class by path and its functions by name.
+    UWidget_Book_Debug_C* Widget_Book_Debug = nullptr;
     float QueueTimerLoop = 0.01f;
     int32 TotalAmountOfPages = 0;
     TArray<bool> PageStartedTurn;
@@ -274,6 +283,10 @@ private:
 
     // The print of the book's debug switches.
     void PrintDebug(const FString& Text) const;
+
+    // Widget_Book_Debug through the engine's record of it: the book does not see the panel's class.
+    UUserWidget* GetDebugPanel() const;
+    void SetDebugPanel(UUserWidget* Panel);
 
     // Whether an overlap of the trigger sphere by OtherActor counts: the sphere is on, and the actor
     // is player 0's character.

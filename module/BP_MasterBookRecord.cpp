@@ -8,6 +8,7 @@
 
 #include "book/BP_MasterBook.h"
 #include "book/BP_MasterPage.h"
+#include "debug_overlay/Widget_Book_Debug.h"
 
 #include "Object/ReflectionBuilder.h"
 #include "UI/UserWidget.h"
@@ -173,8 +174,7 @@ constexpr const char* ReferencedEnumerations[] = {
     "/Game/Velloquint/Data/E_TurnDirection.E_TurnDirection",
     "/Game/Velloquint/Data/E_AddPage.E_AddPage",
 };
-// The debug panel's class joins when the panel exists.
-UClass* (*const ReferencedClasses[])() = {&ABP_MasterPage_C::StaticClass};
+UClass* (*const ReferencedClasses[])() = {&ABP_MasterPage_C::StaticClass, &UWidget_Book_Debug_C::StaticClass};
 
 // The trigger sphere's overlaps, bound by name on every instance.
 constexpr FComponentDelegateBindingRecord DelegateBindings[] = {

@@ -8,7 +8,7 @@
 
 namespace
 {
-void AddReferencedTypes(UDynamicClass* Class, const FActorClassData& Data)
+void AddReferencedTypes(UDynamicClass* Class, const FClassReferenceData& Data)
 {
     for (const char* Path : Data.ReferencedEnumerations)
     {
@@ -39,12 +39,17 @@ void AddComponentDelegateBinding(UDynamicClass* Class, std::span<const FComponen
 }
 } // namespace
 
-void FillActorClassData(UDynamicClass* Class, const FActorClassData& Data)
+void FillClassReferenceData(UDynamicClass* Class, const FClassReferenceData& Data)
 {
     BOOK_CHECK(Class != nullptr);
     Class->AssembleReferenceTokenStream();
     AddReferencedTypes(Class, Data);
     FillUsedAssetsFromProvider(Class, Data.UsedAssetProvider);
+}
+
+void FillActorClassData(UDynamicClass* Class, const FActorClassData& Data)
+{
+    FillClassReferenceData(Class, {Data.ReferencedEnumerations, Data.ReferencedClasses, Data.UsedAssetProvider});
     if (Data.bDefaultSceneRootTemplate)
     {
         AddDefaultSceneRootTemplate(Class);

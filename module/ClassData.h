@@ -19,6 +19,21 @@ struct FComponentDelegateBindingRecord
     const char* FunctionName;
 };
 
+// What a class of the module refers to and uses.
+struct FClassReferenceData
+{
+    // Loaded by object path.
+    std::span<const char* const> ReferencedEnumerations;
+    // Class getters.
+    std::span<UClass* (*const)()> ReferencedClasses;
+    // Fills the used-asset list, by index; an asset that cannot be found stays none in its place.
+    FDependencyListProvider UsedAssetProvider;
+};
+
+// The first steps of every class initialiser of the module, in order: the reference layout for the
+// garbage collector, the referenced types (the enumerations, then the classes), the used-asset list.
+void FillClassReferenceData(UDynamicClass* Class, const FClassReferenceData& Data);
+
 // What an actor class of the module refers to and uses.
 struct FActorClassData
 {
@@ -36,7 +51,6 @@ struct FActorClassData
     std::span<const FComponentDelegateBindingRecord> DelegateBindings = {};
 };
 
-// The class initialiser's steps, in order: the reference layout for the garbage collector, the
-// referenced types (the enumerations, then the classes), the used-asset list, the scene component
+// The class initialiser's steps, in order: those of FillClassReferenceData, the scene component
 // template, and the component delegate binding object, which the engine binds on every instance.
 void FillActorClassData(UDynamicClass* Class, const FActorClassData& Data);

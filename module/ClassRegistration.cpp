@@ -1,11 +1,16 @@
 #include "module/ClassRegistration.h"
 
+void RegisterModuleClass(const FDeferredClassRegistration& Registration)
+{
+    RegisterDynamicPackage(Registration.PackagePath, Registration.ObjectName);
+    RegisterDeferredClass(Registration);
+}
+
 void RegisterBookClasses()
 {
     for (const FDeferredClassRegistration* Registration :
          {&StackerClassRegistration, &BookClassRegistration, &CapturePageClassRegistration, &PageClassRegistration})
     {
-        RegisterDynamicPackage(Registration->PackagePath, Registration->ObjectName);
-        RegisterDeferredClass(*Registration);
+        RegisterModuleClass(*Registration);
     }
 }

@@ -26,6 +26,7 @@ const bool TypesRegistered = [] {
     RegisterDependencyList(PanelDependencies);
     RegisterBookClasses();
     RegisterBookEnumerations();
+    RegisterModuleClass(PanelClassRegistration);
     return true;
 }();
 } // namespace

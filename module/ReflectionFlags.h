@@ -40,6 +40,8 @@ inline constexpr EPropertyFlags PropDefaults = CPF_Edit | CPF_BlueprintVisible |
 inline constexpr EPropertyFlags PropDefaultsAdvanced = PropDefaults | CPF_AdvancedDisplay;
 // An instanced reference (a widget) editable only in the class defaults.
 inline constexpr EPropertyFlags PropInstancedDefaultsAdvanced = PropDefaultsAdvanced | CPF_ExportObject | CPF_InstancedReference;
+// A widget of the class's own widget tree, bound to the member of its name.
+inline constexpr EPropertyFlags PropNamedWidget = CPF_BlueprintVisible | CPF_ExportObject | CPF_InstancedReference | CPF_NativeAccessSpecifierPublic;
 // An intermediate value of the class's code.
 inline constexpr EPropertyFlags PropTemporary = CPF_Transient | CPF_DuplicateTransient | CPF_NativeAccessSpecifierPublic;
 // An intermediate component reference.

@@ -10,6 +10,7 @@
 #include "book/E_PageSide.h"
 #include "book/E_Spawn.h"
 #include "book/E_WidgetPageResolution.h"
+#include "debug_overlay/Widget_Book_Debug.h"
 
 #include "Object/DeferredRegistration.h"
 #include "Object/Enum.h"
@@ -54,6 +55,10 @@ const FClassCase Classes[] = {
     {&ABP_MasterPage_C::StaticClass, "/Game/Velloquint/BP_MasterPage", "BP_MasterPage_C", "/Game/Velloquint/BP_MasterPage.BP_MasterPage_C"},
 };
 
+// Registered after the enumerations.
+const FClassCase PanelClass{&UWidget_Book_Debug_C::StaticClass, "/Game/Velloquint/Debug/Widget_Book_Debug", "Widget_Book_Debug_C",
+                            "/Game/Velloquint/Debug/Widget_Book_Debug.Widget_Book_Debug_C"};
+
 TEST_F(ClassRecordTest, ClassesAreDynamicActorClassesFoundByPath)
 {
     for (const FClassCase& Case : Classes)
@@ -74,7 +79,7 @@ TEST_F(ClassRecordTest, ClassesAreDynamicActorClassesFoundByPath)
     }
 }
 
-TEST_F(ClassRecordTest, ClassesAreRegisteredBeforeTheEnumerations)
+TEST_F(ClassRecordTest, ActorClassesAreRegisteredBeforeTheEnumerationsAndThePanelAfter)
 {
     std::vector<std::string> Packages;
     for (const FDynamicPackageEntry& Entry : GetDynamicPackages())
@@ -87,13 +92,16 @@ TEST_F(ClassRecordTest, ClassesAreRegisteredBeforeTheEnumerations)
     EXPECT_EQ(Packages[2], "/Game/Velloquint/BP_MasterCapturePage BP_MasterCapturePage_C");
     EXPECT_EQ(Packages[3], "/Game/Velloquint/BP_MasterPage BP_MasterPage_C");
     EXPECT_EQ(Packages[4], "/Game/Velloquint/Data/E_AddPage E_AddPage");
+    EXPECT_EQ(Packages.back(), "/Game/Velloquint/Debug/Widget_Book_Debug Widget_Book_Debug_C");
 
+    std::vector<FClassCase> Expected(std::begin(Classes), std::end(Classes));
+    Expected.push_back(PanelClass);
     const std::vector<FDeferredClassRegistration>& Registrations = GetDeferredClassRegistrations();
-    ASSERT_EQ(Registrations.size(), std::size(Classes));
+    ASSERT_EQ(Registrations.size(), Expected.size());
     for (std::size_t Index = 0; Index < Registrations.size(); ++Index)
     {
         const FDeferredClassRegistration& Registration = Registrations[Index];
-        const FClassCase& Case = Classes[Index];
+        const FClassCase& Case = Expected[Index];
         EXPECT_STREQ(Registration.PackagePath, Case.PackagePath);
         EXPECT_STREQ(Registration.ObjectName, Case.ObjectName);
         EXPECT_STREQ(Registration.ObjectPath, Case.ObjectPath);
@@ -143,6 +151,7 @@ TEST_F(ClassRecordTest, BookClassDataListsItsTypesAssetsTemplateAndBindings)
                                                              "/Game/Velloquint/Data/E_TurnDirection.E_TurnDirection",
                                                              "/Game/Velloquint/Data/E_AddPage.E_AddPage",
                                                              "/Game/Velloquint/BP_MasterPage.BP_MasterPage_C",
+                                                             "/Game/Velloquint/Debug/Widget_Book_Debug.Widget_Book_Debug_C",
                                                          }));
     EXPECT_EQ(PathsOf(Class->UsedAssets), (std::vector<std::string>{
                                               "/Game/Velloquint/Mesh/SkeletonMesh/SK_Cover.SK_Cover",
