@@ -69,6 +69,17 @@ void SetTextIfValid(UTextBlock* TextBlock, const FText& Text)
     }
 }
 
+// An index line: the pattern with the index when the book found one, else the fallback. The pattern
+// is formatted either way, into the update's own argument members.
+void ShowIndex(UTextBlock* TextBlock, const FText& Pattern, bool bFound, int32 Index, const FText& Fallback,
+               FFormatArgumentData& Argument, TArray<FFormatArgumentData>& Arguments)
+{
+    Argument = IntArgument("number", Index);
+    SetArguments(Arguments, Argument);
+    const FText Formatted = UKismetTextLibrary::Format(Pattern, Arguments);
+    SetTextIfValid(TextBlock, bFound ? Formatted : Fallback);
+}
+
 // --- "SetCueNumber", called by name on the list entries ---
 
 const FName& SetCueNumberName()
@@ -201,11 +212,7 @@ void UWidget_Book_Debug_C::UpdateNextIndex()
     static const FText Fallback = MakePanelText(PanelTexts::NoNext);
     NoNextText = Fallback;
     BookReference->FindNextIndex(NextIndexFound, NextIndex);
-    NextIndexArgument = IntArgument("number", NextIndex);
-    SetArguments(NextIndexArguments, NextIndexArgument);
-    // Formatted whether or not an index was found.
-    const FText Formatted = UKismetTextLibrary::Format(Pattern, NextIndexArguments);
-    SetTextIfValid(NextIndexText, NextIndexFound ? Formatted : NoNextText);
+    ShowIndex(NextIndexText, Pattern, NextIndexFound, NextIndex, NoNextText, NextIndexArgument, NextIndexArguments);
 }
 
 void UWidget_Book_Debug_C::UpdatePreviousIndex()
@@ -218,10 +225,8 @@ void UWidget_Book_Debug_C::UpdatePreviousIndex()
     static const FText Fallback = MakePanelText(PanelTexts::NoPrevious);
     NoPreviousText = Fallback;
     BookReference->FindPreviousIndex(PreviousIndexFound, PreviousIndex);
-    PreviousIndexArgument = IntArgument("number", PreviousIndex);
-    SetArguments(PreviousIndexArguments, PreviousIndexArgument);
-    const FText Formatted = UKismetTextLibrary::Format(Pattern, PreviousIndexArguments);
-    SetTextIfValid(PreviousIndexText, PreviousIndexFound ? Formatted : NoPreviousText);
+    ShowIndex(PreviousIndexText, Pattern, PreviousIndexFound, PreviousIndex, NoPreviousText, PreviousIndexArgument,
+              PreviousIndexArguments);
 }
 
 void UWidget_Book_Debug_C::UpdateTurnedPages()
