@@ -168,7 +168,9 @@ UClass* UDerivedGraphNode::StaticClass()
 {
     return GetNativeClass<UDerivedGraphNode>({.Package = TestPackage, .Name = "DerivedGraphNode", .SuperClass = &UGraphNode::StaticClass,
                                               .Reflect = [](UClass* Class) {
-        ReflectClass<UDerivedGraphNode>(Class).Property<&UDerivedGraphNode::OwnRef>("OwnRef", Visible);
+        ReflectClass<UDerivedGraphNode>(Class)
+            .Property<&UDerivedGraphNode::OwnRef>("OwnRef", Visible)
+            .Property<&UDerivedGraphNode::Cache>("Cache", CPF_Transient | CPF_DuplicateTransient);
     }});
 }
 

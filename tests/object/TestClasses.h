@@ -102,6 +102,8 @@ public:
     static UClass* StaticClass();
 
     UObject* OwnRef = nullptr;
+    // A reference a copy of the node does not take.
+    UObject* Cache = nullptr;
 };
 
 // Counts constructions, of its default object and of the class data that only its own default

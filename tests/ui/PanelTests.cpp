@@ -3,6 +3,8 @@
 
 #include "UI/Border.h"
 #include "UI/CanvasPanel.h"
+#include "Object/Class.h"
+#include "Object/Property.h"
 #include "UI/HorizontalBox.h"
 #include "UI/PanelSlot.h"
 #include "UI/VerticalBox.h"
@@ -10,26 +12,7 @@
 
 namespace
 {
-// Panels built in the tree of one user widget.
-class PanelTest : public UITest
-{
-protected:
-    void SetUp() override
-    {
-        UITest::SetUp();
-        Owner = Create<UUserWidget>();
-        Tree = Owner->WidgetTree;
-    }
-
-    template <class T>
-    T* Make(const char* Name)
-    {
-        return Tree->ConstructWidget<T>(T::StaticClass(), FName(Name));
-    }
-
-    UUserWidget* Owner = nullptr;
-    UWidgetTree* Tree = nullptr;
-};
+using PanelTest = UIWidgetTreeTest;
 
 TEST_F(PanelTest, EachPanelHoldsItsChildrenInSlotsOfItsOwnClass)
 {
@@ -236,5 +219,84 @@ TEST_F(PanelTest, SlotsAndWidgetsStartWithTheirDefaultSettings)
     EXPECT_EQ(BoxSlot->HorizontalAlignment, HAlign_Fill);
     EXPECT_EQ(Text->Font.Size, 24);
     EXPECT_EQ(Text->Visibility, ESlateVisibility::Visible);
+}
+TEST_F(PanelTest, ASlotTakesTheNameItsMakerGivesItOncePerPanel)
+{
+    UVerticalBox* Box = Make<UVerticalBox>("Box");
+    UVerticalBox* Other = Make<UVerticalBox>("Other");
+    UPanelSlot* Named = Box->AddChildInNamedSlot(Make<UTextBlock>("First"), FName("VerticalBoxSlot_4"));
+    UPanelSlot* Elsewhere = Other->AddChildInNamedSlot(Make<UTextBlock>("Second"), FName("VerticalBoxSlot_4"));
+    ASSERT_NE(Named, nullptr);
+    ASSERT_NE(Elsewhere, nullptr);
+    EXPECT_EQ(Named->GetName(), "VerticalBoxSlot_4");
+    EXPECT_EQ(Elsewhere->GetName(), "VerticalBoxSlot_4") << "names are unique within their panel only";
+    EXPECT_NE(Named, Elsewhere);
+    UTextBlock* Third = Make<UTextBlock>("Third");
+    FScopedLogCapture Capture;
+
+    EXPECT_EQ(Box->AddChildInNamedSlot(Third, FName("VerticalBoxSlot_4")), nullptr);
+
+    EXPECT_EQ(Warnings(Capture), TArray<FString>{"Box already has a slot named VerticalBoxSlot_4: Third was not added"});
+    EXPECT_EQ(Box->GetChildrenCount(), 1);
+    EXPECT_EQ(Third->GetParent(), nullptr);
+}
+
+TEST_F(PanelTest, WidgetAndSlotSettingsAreReflectedUnderTheirNames)
+{
+    const struct
+    {
+        UClass* (*Class)();
+        const char* Property;
+        const char* Type;
+    } Settings[] = {
+        {&UWidget::StaticClass, "Visibility", "ESlateVisibility"},
+        {&UTextBlock::StaticClass, "Text", "text"},
+        {&UTextBlock::StaticClass, "Font", "SlateFontInfo"},
+        {&UTextBlock::StaticClass, "ColorAndOpacity", "LinearColor"},
+        {&UTextBlock::StaticClass, "Justification", "ETextJustify"},
+        {&UBorder::StaticClass, "Padding", "Margin"},
+        {&UBorder::StaticClass, "BrushColor", "LinearColor"},
+        {&UBorderSlot::StaticClass, "Padding", "Margin"},
+        {&UBorderSlot::StaticClass, "HorizontalAlignment", "EHorizontalAlignment"},
+        {&UBorderSlot::StaticClass, "VerticalAlignment", "EVerticalAlignment"},
+        {&UVerticalBoxSlot::StaticClass, "Padding", "Margin"},
+        {&UVerticalBoxSlot::StaticClass, "Size", "SlateChildSize"},
+        {&UHorizontalBoxSlot::StaticClass, "HorizontalAlignment", "EHorizontalAlignment"},
+        {&UHorizontalBoxSlot::StaticClass, "VerticalAlignment", "EVerticalAlignment"},
+        {&UCanvasPanelSlot::StaticClass, "LayoutData", "AnchorData"},
+        {&UCanvasPanelSlot::StaticClass, "bAutoSize", "bool"},
+        {&UCanvasPanelSlot::StaticClass, "ZOrder", "int32"},
+    };
+    for (const auto& Setting : Settings)
+    {
+        SCOPED_TRACE(Setting.Property);
+        const UProperty* Property = Setting.Class()->FindPropertyByName(FName(Setting.Property));
+        ASSERT_NE(Property, nullptr);
+        EXPECT_TRUE(Property->HasAllPropertyFlags(CPF_Edit | CPF_BlueprintVisible));
+        FString Type;
+        if (const UStructProperty* Struct = Cast<UStructProperty>(Property))
+        {
+            Type = Struct->Struct->GetName();
+        }
+        else if (const UByteProperty* Byte = Cast<UByteProperty>(Property))
+        {
+            Type = Byte->Enum != nullptr ? Byte->Enum->GetName() : "uint8";
+        }
+        else if (const UEnumProperty* Enum = Cast<UEnumProperty>(Property))
+        {
+            Type = Enum->GetEnum()->GetName();
+        }
+        else
+        {
+            Type = Property->IsA<UTextProperty>() ? "text" : Property->IsA<UBoolProperty>() ? "bool" : "int32";
+        }
+        EXPECT_EQ(Type, Setting.Type);
+    }
+    // The layout structures name their fields as scripts write them.
+    const UScriptStruct* Anchors = StaticStruct<FAnchorData>();
+    EXPECT_NE(Anchors->FindPropertyByName(FName("Offsets")), nullptr);
+    EXPECT_NE(Anchors->FindPropertyByName(FName("Anchors")), nullptr);
+    EXPECT_NE(Anchors->FindPropertyByName(FName("Alignment")), nullptr);
+    EXPECT_NE(StaticStruct<FSlateFontInfo>()->FindPropertyByName(FName("TypefaceFontName")), nullptr);
 }
 } // namespace

@@ -57,3 +57,16 @@ UClass* UTestPanel::StaticClass()
 {
     return GetNativeClass<UTestPanel>({.Package = TestPackage, .Name = "TestPanel", .SuperClass = &UUserWidget::StaticClass});
 }
+
+UClass* UTemplateCopyProbe::StaticClass()
+{
+    return GetNativeClass<UTemplateCopyProbe>({.Package = TestPackage, .Name = "TemplateCopyProbe", .SuperClass = &UUserWidget::StaticClass,
+                                               .Reflect = [](UClass* Class) {
+        constexpr EPropertyFlags Member = CPF_BlueprintVisible | CPF_InstancedReference;
+        ReflectClass<UTemplateCopyProbe>(Class)
+            .Property<&UTemplateCopyProbe::Lines>("Lines", Member)
+            .Property<&UTemplateCopyProbe::Title>("Title", Member)
+            .Property<&UTemplateCopyProbe::Caption>("Caption", Member)
+            .Property<&UTemplateCopyProbe::Absent>("Absent", Member);
+    }});
+}

@@ -7,6 +7,7 @@
 #include "UI/GameViewport.h"
 #include "UI/UserWidget.h"
 #include "UI/WidgetBlueprintLibrary.h"
+#include "UI/WidgetTree.h"
 
 #include <gtest/gtest.h>
 
@@ -62,4 +63,26 @@ protected:
 
     UWorld* World = nullptr;
     std::unique_ptr<FGameViewport> Viewport;
+};
+
+// Widgets built in the tree of one user widget.
+class UIWidgetTreeTest : public UITest
+{
+protected:
+    void SetUp() override
+    {
+        UITest::SetUp();
+        Owner = Create<UUserWidget>();
+        Tree = Owner->WidgetTree;
+    }
+
+    // None: a name of the class's and a number.
+    template <class T>
+    T* Make(const char* Name)
+    {
+        return Tree->ConstructWidget<T>(T::StaticClass(), Name != nullptr ? FName(Name) : NAME_None);
+    }
+
+    UUserWidget* Owner = nullptr;
+    UWidgetTree* Tree = nullptr;
 };

@@ -4,9 +4,14 @@
 #include "Object/CallByName.h"
 #include "Object/Class.h"
 #include "Object/Package.h"
+#include "UI/Border.h"
+#include "UI/CanvasPanel.h"
 #include "UI/VerticalBox.h"
 #include "UI/WidgetTree.h"
 #include "World/Actor.h"
+
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -124,5 +129,138 @@ TEST_F(UserWidgetTest, ContentCallsByNameReachTheWidgetsOfTheTree)
     ASSERT_TRUE(CallFunctionByName(Entry, FName("SetCueNumber"), CueParams.GetData()));
 
     EXPECT_EQ(Entry->CueNumberText->GetText().ToString(), "-12");
+}
+// --- Trees copied from a template ---
+
+class TemplateCopyTest : public UITest
+{
+protected:
+    void SetUp() override
+    {
+        UITest::SetUp();
+        Template = NewObject<UWidgetTree>(GetTransientPackage(), FName("Template"));
+        UCanvasPanel* Root = Make<UCanvasPanel>("Root");
+        Template->RootWidget = Root;
+        UBorder* Frame = Make<UBorder>("Frame");
+        Frame->Padding = FMargin(7.0f);
+        Frame->BrushColor = FLinearColor(0.1f, 0.2f, 0.3f, 0.4f);
+        UCanvasPanelSlot* FrameSlot = Cast<UCanvasPanelSlot>(Root->AddChildInNamedSlot(Frame, FName("FrameSlot")));
+        FrameSlot->LayoutData = FAnchorData{FMargin(1.0f, 2.0f, 3.0f, 4.0f), FAnchors{FVector2D(0.5f, 0.0f), FVector2D(0.5f, 1.0f)},
+                                            FVector2D(0.25f, 0.75f)};
+        FrameSlot->bAutoSize = true;
+        FrameSlot->ZOrder = 3;
+        UVerticalBox* Lines = Make<UVerticalBox>("Lines");
+        UBorderSlot* LinesSlot = Cast<UBorderSlot>(Frame->AddChild(Lines));
+        LinesSlot->Padding = FMargin(5.0f);
+        LinesSlot->HorizontalAlignment = HAlign_Center;
+        UTextBlock* Title = Make<UTextBlock>("Title");
+        Title->SetText(FText::AsLocalizable("[Tests]", "TitleKey", "Title"));
+        Title->Font = FSlateFontInfo{FName("Bold"), 18};
+        Title->ColorAndOpacity = FLinearColor(1.0f, 0.0f, 0.0f, 0.5f);
+        Title->Justification = ETextJustify::Right;
+        Title->Visibility = ESlateVisibility::Hidden;
+        Title->bIsVariable = true;
+        UVerticalBoxSlot* TitleSlot = Lines->AddChildToVerticalBox(Title);
+        TitleSlot->Padding = FMargin(0.0f, 1.0f, 0.0f, 2.0f);
+        TitleSlot->Size = FSlateChildSize{2.0f, ESlateSizeRule::Fill};
+        TitleSlot->VerticalAlignment = VAlign_Bottom;
+        Lines->AddChildToVerticalBox(Make<UTextBlock>("Caption"));
+    }
+
+    template <class T>
+    T* Make(const char* Name)
+    {
+        return Template->ConstructWidget<T>(T::StaticClass(), FName(Name));
+    }
+
+    // A probe with no tree yet, as the engine holds a widget before initialising it.
+    UTemplateCopyProbe* NewProbe() const { return NewObject<UTemplateCopyProbe>(World); }
+
+    UWidgetTree* Template = nullptr;
+};
+
+TEST_F(TemplateCopyTest, TheCopyHasEveryWidgetAndSlotWithTheirSettings)
+{
+    UTemplateCopyProbe* Probe = NewProbe();
+
+    Probe->InitializeFromTemplate(Template);
+
+    UWidgetTree* Copy = Probe->WidgetTree;
+    ASSERT_NE(Copy, nullptr);
+    EXPECT_EQ(Copy->GetName(), "WidgetTree");
+    EXPECT_EQ(Copy->GetOuter(), Probe);
+    std::vector<std::pair<FString, int32>> Original;
+    std::vector<std::pair<FString, int32>> Copied;
+    Template->ForEachWidget([&Original](UWidget& Widget, int32 Depth) { Original.push_back({Widget.GetName(), Depth}); });
+    Copy->ForEachWidget([&Copied, Copy](UWidget& Widget, int32 Depth) {
+        Copied.push_back({Widget.GetName(), Depth});
+        EXPECT_EQ(Widget.GetOuter(), Copy) << Widget.GetName();
+        if (Widget.Slot != nullptr)
+        {
+            EXPECT_TRUE(Widget.Slot->IsIn(Copy)) << Widget.GetName();
+            EXPECT_EQ(Widget.Slot->Content, &Widget);
+            EXPECT_EQ(Widget.Slot->GetOuter(), Widget.GetParent());
+        }
+    });
+    EXPECT_EQ(Copied, Original);
+
+    const UBorder* Frame = Copy->FindWidget<UBorder>(FName("Frame"));
+    EXPECT_EQ(Frame->Padding, FMargin(7.0f));
+    EXPECT_EQ(Frame->BrushColor, FLinearColor(0.1f, 0.2f, 0.3f, 0.4f));
+    const UCanvasPanelSlot* FrameSlot = Cast<UCanvasPanelSlot>(Frame->Slot);
+    EXPECT_EQ(FrameSlot->GetName(), "FrameSlot");
+    EXPECT_EQ(FrameSlot->LayoutData, Cast<UCanvasPanelSlot>(Template->FindWidget(FName("Frame"))->Slot)->LayoutData);
+    EXPECT_TRUE(FrameSlot->bAutoSize);
+    EXPECT_EQ(FrameSlot->ZOrder, 3);
+    const UBorderSlot* LinesSlot = Cast<UBorderSlot>(Copy->FindWidget(FName("Lines"))->Slot);
+    EXPECT_EQ(LinesSlot->Padding, FMargin(5.0f));
+    EXPECT_EQ(LinesSlot->HorizontalAlignment, HAlign_Center);
+    const UTextBlock* Title = Copy->FindWidget<UTextBlock>(FName("Title"));
+    EXPECT_TRUE(Title->GetText().IdenticalTo(FText::AsLocalizable("[Tests]", "TitleKey", "Title")));
+    EXPECT_EQ(Title->Font, (FSlateFontInfo{FName("Bold"), 18}));
+    EXPECT_EQ(Title->ColorAndOpacity, FLinearColor(1.0f, 0.0f, 0.0f, 0.5f));
+    EXPECT_EQ(Title->Justification, ETextJustify::Right);
+    EXPECT_EQ(Title->Visibility, ESlateVisibility::Hidden);
+    EXPECT_TRUE(Title->bIsVariable);
+    const UVerticalBoxSlot* TitleSlot = Cast<UVerticalBoxSlot>(Title->Slot);
+    EXPECT_EQ(TitleSlot->Padding, FMargin(0.0f, 1.0f, 0.0f, 2.0f));
+    EXPECT_EQ(TitleSlot->Size, (FSlateChildSize{2.0f, ESlateSizeRule::Fill}));
+    EXPECT_EQ(TitleSlot->VerticalAlignment, VAlign_Bottom);
+    // The template keeps its own widgets.
+    EXPECT_EQ(Template->FindWidget(FName("Title"))->GetOuter(), Template);
+    EXPECT_NE(Template->FindWidget(FName("Title")), Title);
+}
+
+TEST_F(TemplateCopyTest, MembersAreBoundToTheCopysWidgetsOfTheirNames)
+{
+    UTemplateCopyProbe* Probe = NewProbe();
+    FScopedLogCapture Capture;
+
+    Probe->InitializeFromTemplate(Template);
+
+    EXPECT_EQ(Probe->Lines, Probe->WidgetTree->FindWidget(FName("Lines")));
+    EXPECT_EQ(Probe->Title, Probe->WidgetTree->FindWidget(FName("Title")));
+    EXPECT_EQ(Probe->Caption, nullptr);
+    EXPECT_EQ(Probe->Absent, nullptr);
+    EXPECT_EQ(Warnings(Capture),
+              TArray<FString>{"TemplateCopyProbe_0: member Caption cannot refer to the TextBlock of that name; it is not bound"});
+}
+
+TEST_F(TemplateCopyTest, EachWidgetGetsACopyOfItsOwnAndNoneGivesNoTree)
+{
+    UTemplateCopyProbe* First = NewProbe();
+    UTemplateCopyProbe* Second = NewProbe();
+    First->InitializeFromTemplate(Template);
+    Second->InitializeFromTemplate(Template);
+
+    EXPECT_NE(First->WidgetTree, Second->WidgetTree);
+    EXPECT_NE(First->Title, Second->Title);
+    First->Title->SetText(FText::FromString("Changed"));
+    EXPECT_EQ(Second->Title->GetText().ToString(), "Title");
+    EXPECT_EQ(Template->FindWidget<UTextBlock>(FName("Title"))->GetText().ToString(), "Title");
+
+    UTemplateCopyProbe* Untouched = NewProbe();
+    Untouched->InitializeFromTemplate(nullptr);
+    EXPECT_EQ(Untouched->WidgetTree, nullptr);
 }
 } // namespace
