@@ -10,6 +10,9 @@ UTextBlock* BuildTextBlockTree(UUserWidget& Widget, FName TextBlockName)
     if (TextBlock != nullptr)
     {
         TextBlock->bIsVariable = true;
+        // The size of the debug panel's own lines.
+        TextBlock->Font.TypefaceFontName = FName("Regular");
+        TextBlock->Font.Size = 12;
     }
     Widget.WidgetTree->RootWidget = TextBlock;
     return TextBlock;
