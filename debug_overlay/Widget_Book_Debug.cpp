@@ -133,7 +133,7 @@ void UWidget_Book_Debug_C::InitializeNativeClassData()
 {
     const UDynamicClass* PanelClass = Cast<UDynamicClass>(StaticClass());
     const UWidgetTree* Template =
-        PanelClass != nullptr && !PanelClass->OwnedSubobjects.IsEmpty() ? Cast<UWidgetTree>(PanelClass->OwnedSubobjects[0]) : nullptr;
+        PanelClass != nullptr && !PanelClass->TemplateSubobjects.IsEmpty() ? Cast<UWidgetTree>(PanelClass->TemplateSubobjects[0]) : nullptr;
     InitializeFromTemplate(Template);
 }
 

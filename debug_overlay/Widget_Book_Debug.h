@@ -115,7 +115,7 @@ public:
 
     // The class data (module/): filled once, while the default object of exactly this class is built.
     static void FillClassData(UDynamicClass* Class);
-    // The class's tree template (Widget_Book_DebugTree.cpp), the first of its owned subobjects.
+    // The class's tree template (Widget_Book_DebugTree.cpp), the first of its template subobjects.
     static void BuildTreeTemplate(UDynamicClass* Class);
 
 protected:

@@ -169,7 +169,7 @@ UWidget* BuildTreeWidget(UWidgetTree& Tree, const FTreeWidget& Row)
 void UWidget_Book_Debug_C::BuildTreeTemplate(UDynamicClass* Class)
 {
     UWidgetTree* Tree = NewObject<UWidgetTree>(Class, FName("WidgetTree"), RF_Public | RF_Transactional);
-    Class->OwnedSubobjects.Insert(Tree, 0);
+    Class->TemplateSubobjects.Insert(Tree, 0);
     for (const FTreeWidget& Row : TreeWidgets)
     {
         BuildTreeWidget(*Tree, Row);

@@ -34,7 +34,7 @@ protected:
         Class->GetDefaultObject();
         return Class;
     }
-    static UWidgetTree* Template() { return Cast<UWidgetTree>(PanelClass()->OwnedSubobjects[0]); }
+    static UWidgetTree* Template() { return Cast<UWidgetTree>(PanelClass()->TemplateSubobjects[0]); }
 };
 
 constexpr const char* PanelPath = "/Game/Velloquint/Debug/Widget_Book_Debug.Widget_Book_Debug_C";
@@ -185,7 +185,7 @@ TEST_F(PanelClassTest, ClassDataNamesTheBookTheEntryClassesAndTheTreeTemplate)
     EXPECT_EQ(Class->UsedAssets[0], UWidget_Book_PageInfo_C::StaticClass());
     EXPECT_EQ(Class->UsedAssets[0]->GetPathName(), "/Game/Velloquint/Debug/Widget_Book_PageInfo.Widget_Book_PageInfo_C");
     EXPECT_EQ(Class->UsedAssets[1], UWidget_Book_QueIndex_C::StaticClass());
-    ASSERT_EQ(Class->OwnedSubobjects.Num(), 1);
+    ASSERT_EQ(Class->TemplateSubobjects.Num(), 1);
     const UWidgetTree* Tree = Template();
     ASSERT_NE(Tree, nullptr);
     EXPECT_EQ(Tree->GetName(), "WidgetTree");
@@ -196,18 +196,18 @@ TEST_F(PanelClassTest, ClassDataNamesTheBookTheEntryClassesAndTheTreeTemplate)
 TEST_F(PanelClassTest, ClassDataIsMadeOnceAndOnlyForExactlyThePanelClass)
 {
     UDynamicClass* Class = PanelClass();
-    const UObject* Tree = Class->OwnedSubobjects[0];
+    const UObject* Tree = Class->TemplateSubobjects[0];
 
     CreatePanel();
     CreatePanel(UCountingPanel_C::StaticClass());
     UCountingPanel_C::StaticClass()->GetDefaultObject();
 
-    EXPECT_EQ(Class->OwnedSubobjects.Num(), 1);
-    EXPECT_EQ(Class->OwnedSubobjects[0], Tree);
+    EXPECT_EQ(Class->TemplateSubobjects.Num(), 1);
+    EXPECT_EQ(Class->TemplateSubobjects[0], Tree);
     EXPECT_EQ(Class->UsedAssets.Num(), 2);
     EXPECT_EQ(Class->ReferencedConvertedFields.Num(), 2);
     const UDynamicClass* Derived = Cast<UDynamicClass>(UCountingPanel_C::StaticClass());
-    EXPECT_TRUE(Derived->OwnedSubobjects.IsEmpty());
+    EXPECT_TRUE(Derived->TemplateSubobjects.IsEmpty());
     EXPECT_TRUE(Derived->UsedAssets.IsEmpty());
     EXPECT_TRUE(Derived->ReferencedConvertedFields.IsEmpty());
 }

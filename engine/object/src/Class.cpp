@@ -74,7 +74,6 @@ void UDynamicClass::AddReferencedObjects(UObject* This, FReferenceCollector& Col
     Collector.AddReferencedObjects(Class->ComponentTemplates);
     Collector.AddReferencedObjects(Class->TemplateSubobjects);
     Collector.AddReferencedObjects(Class->DynamicBindingObjects);
-    Collector.AddReferencedObjects(Class->OwnedSubobjects);
 }
 
 // ---------------------------------------------------------------------------------------------

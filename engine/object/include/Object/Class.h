@@ -87,13 +87,11 @@ public:
     TArray<UObject*> UsedAssets;
     // Component templates owned by the class (see AActor::AddComponent).
     TArray<UObject*> ComponentTemplates;
-    // Further objects of the class that its templates refer to, such as the actor template of a
-    // child actor component template.
+    // Further objects the class owns: those its templates refer to, such as the actor template of a
+    // child actor component template, and templates its instances copy, such as a widget tree.
     TArray<UObject*> TemplateSubobjects;
     // Binding objects (such as component delegate bindings) applied to every instance.
     TArray<UObject*> DynamicBindingObjects;
-    // Other subobjects the class owns, such as the widget tree its instances copy.
-    TArray<UObject*> OwnedSubobjects;
 };
 
 // A reference to a class that must be T or derived from T; Get() gives null for any other class.
