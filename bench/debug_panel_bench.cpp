@@ -1,9 +1,9 @@
 // The debug panel's costs: one refresh of a book of 25 pages with 10 turns queued, and one queued
 // page turn of that book with its panel shown against the same turn without a panel.
 
+#include "BenchBooks.h"
+
 #include "book/BP_MasterBook.h"
-#include "book/BP_MasterPage.h"
-#include "book/E_AddPage.h"
 #include "book/E_GoToSelection.h"
 #include "content/SampleContent.h"
 #include "debug_overlay/Widget_Book_Debug.h"
@@ -40,11 +40,7 @@ public:
         World = UWorld::CreateWorld();
         World->BeginPlay();
         Viewport = std::make_unique<FGameViewport>();
-        Book = World->SpawnActor<ABP_MasterBook_C>(ABP_MasterBook_C::StaticClass());
-        for (int32 Slot = 1; Slot <= NumPages; ++Slot)
-        {
-            Book->AddPageToBook(E_AddPage::NewEnumerator1, World->SpawnActor<ABP_MasterPage_C>(ABP_MasterPage_C::StaticClass()), false, Slot);
-        }
+        Book = SpawnBookWithPages(World, NumPages);
     }
     ~FBookScene()
     {

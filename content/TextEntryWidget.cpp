@@ -11,7 +11,8 @@ UTextBlock* BuildTextBlockTree(UUserWidget& Widget, FName TextBlockName)
     {
         TextBlock->bIsVariable = true;
         // The size of the debug panel's own lines.
-        TextBlock->Font.TypefaceFontName = FName("Regular");
+        static const FName Regular("Regular");
+        TextBlock->Font.TypefaceFontName = Regular;
         TextBlock->Font.Size = 12;
     }
     Widget.WidgetTree->RootWidget = TextBlock;

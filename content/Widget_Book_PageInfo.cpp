@@ -16,7 +16,8 @@ void UWidget_Book_PageInfo_C::SetCueNumber(FText CueNumber)
 
 void UWidget_Book_PageInfo_C::BuildWidgetTree()
 {
-    InfoText = BuildTextBlockTree(*this, FName("InfoText"));
+    static const FName Name("InfoText");
+    InfoText = BuildTextBlockTree(*this, Name);
 }
 
 UClass* UWidget_Book_PageInfo_C::StaticClass()

@@ -16,7 +16,8 @@ void UWidget_Book_QueIndex_C::SetCueNumber(int32 CueNumber)
 
 void UWidget_Book_QueIndex_C::BuildWidgetTree()
 {
-    IndexText = BuildTextBlockTree(*this, FName("IndexText"));
+    static const FName Name("IndexText");
+    IndexText = BuildTextBlockTree(*this, Name);
 }
 
 UClass* UWidget_Book_QueIndex_C::StaticClass()

@@ -9,6 +9,16 @@
 #include "UI/WidgetTree.h"
 #include "UMGClass.h"
 
+namespace
+{
+// Every user widget's tree bears this name; it is looked up once.
+FName TreeName()
+{
+    static const FName Name("WidgetTree");
+    return Name;
+}
+} // namespace
+
 void UUserWidget::Initialize()
 {
     if (bInitialized)
@@ -19,7 +29,7 @@ void UUserWidget::Initialize()
     InitializeNativeClassData();
     if (WidgetTree == nullptr)
     {
-        WidgetTree = NewObject<UWidgetTree>(this, FName("WidgetTree"), RF_Transient);
+        WidgetTree = NewObject<UWidgetTree>(this, TreeName(), RF_Transient);
         BuildWidgetTree();
     }
 }
@@ -30,7 +40,7 @@ void UUserWidget::InitializeFromTemplate(const UWidgetTree* Template)
     {
         return;
     }
-    WidgetTree = DuplicateObject(Template, this, FName("WidgetTree"));
+    WidgetTree = DuplicateObject(Template, this, TreeName());
     if (WidgetTree == nullptr)
     {
         return;
