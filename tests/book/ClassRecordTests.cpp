@@ -871,6 +871,7 @@ TEST_F(ClassRecordTest, PropertyTypesNameTheirElementsClassesAndEnumerations)
     EXPECT_EQ(Cast<UByteProperty>(Property(Page, "WidgetFormat"))->Enum, StaticEnum<ETextureRenderTargetFormat>());
     EXPECT_EQ(Cast<UEnumProperty>(Property(Page, "WidgetResolution"))->GetEnum(), StaticEnum<E_WidgetPageResolution>());
     EXPECT_EQ(Cast<UObjectProperty>(Property(Page, "BookReference"))->PropertyClass, Book);
+    EXPECT_EQ(Cast<UObjectProperty>(Property(Book, "Widget_Book_Debug"))->PropertyClass, UWidget_Book_Debug_C::StaticClass());
     EXPECT_EQ(Cast<UClassProperty>(Property(Page, "LockedToBook"))->MetaClass, UObject::StaticClass());
     EXPECT_EQ(Cast<UStructProperty>(Property(Page, "PagePosition"))->Struct->GetName(), "Vector");
     EXPECT_EQ(Cast<UObjectProperty>(Property(Page, "CapturePageReference"))->PropertyClass, ABP_MasterCapturePage_C::StaticClass());
