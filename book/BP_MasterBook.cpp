@@ -1348,24 +1348,6 @@ void ABP_MasterBook_C::SetBookVisibility(bool BookVisibility, int32 IndexOnVisib
 }
 
 // ============================================================================================
-// Debug panel hooks
-// ============================================================================================
-
-void ABP_MasterBook_C::AddWidgetDebug()
-{
-    // The panel comes with its own class; until then a pick-up has no panel to create.
-}
-
-void ABP_MasterBook_C::RemoveWidgetDebug()
-{
-    if (IsValid(Widget_Book_Debug))
-    {
-        Widget_Book_Debug->RemoveFromParent();
-        Widget_Book_Debug = nullptr;
-    }
-}
-
-// ============================================================================================
 // Page widgets
 // ============================================================================================
 

@@ -118,9 +118,6 @@ public:
     virtual void StackPageOrder(int32 CurrentIndex, bool Lerp);
     virtual void SetPageStartedTurn(int32 Index, bool StartedTurn);
     virtual void GetPageStartTurn(int32 Index, bool& HasBeenTurned) const;
-    // Creates the debug panel at a pick-up while there is none.
-    virtual void AddWidgetDebug();
-
     // --- The debug panel (BP_MasterBookDebugPanel.cpp) ---
     // With ShowDebugWidget, creates the book's one panel, shows it and refreshes it.
     virtual void AddWidgetDebug();
@@ -149,9 +146,6 @@ public:
     virtual void GoToPageInstantly(E_GoToSelection GoTo, int32 SpesificIndex);
     // Queue the turns that bring the book to the slot GoTo selects. A hidden book does nothing.
     virtual void TurnToPage(E_GoToSelection GoTo, int32 SpesificIndex);
-    // Takes the debug panel off the screen and forgets it.
-    virtual void RemoveWidgetDebug();
-
     // --- The debug panel ---
     // Takes the panel off the screen and lets it go, whatever ShowDebugWidget says.
     virtual void RemoveWidgetDebug();

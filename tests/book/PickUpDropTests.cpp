@@ -12,6 +12,7 @@
 #include "content/BP_PagePlain.h"
 #include "content/BP_PageWidgets.h"
 #include "content/Widget_SamplePage.h"
+#include "debug_overlay/Widget_Book_Debug.h"
 
 #include "Core/Logging.h"
 #include "Core/ScriptMessages.h"
@@ -662,7 +663,7 @@ TEST_F(PickUpDropTest, RemovingThePanelTakesItOffTheScreenWhateverTheSwitchSays)
         SCOPED_TRACE(bShow);
         ABP_MasterBook_C* Book = SpawnBook();
         Book->ShowDebugWidget = bShow;
-        UUserWidget* Panel = UWidgetBlueprintLibrary::Create(Book, UWidget_SamplePage_C::StaticClass(), nullptr);
+        auto* Panel = Cast<UWidget_Book_Debug_C>(UWidgetBlueprintLibrary::Create(Book, UWidget_Book_Debug_C::StaticClass(), nullptr));
         Panel->AddToViewport(0);
         Book->Widget_Book_Debug = Panel;
         ASSERT_TRUE(FReflectedCall(Book, "RemoveWidgetDebug").Run());
