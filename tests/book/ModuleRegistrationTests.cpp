@@ -59,6 +59,8 @@ const std::vector<std::string> StartupOrder = {
     "enum /Game/Velloquint/Data/E_TurnDirection.E_TurnDirection",
     "package /Game/Velloquint/Data/E_WidgetPageResolution",
     "enum /Game/Velloquint/Data/E_WidgetPageResolution.E_WidgetPageResolution",
+    "package /Game/Velloquint/Debug/Widget_Book_Debug",
+    "class /Game/Velloquint/Debug/Widget_Book_Debug.Widget_Book_Debug_C",
 };
 
 TEST_F(ModuleRegistrationTest, StaticInitialisationHandsTheEngineEverythingInTheModulesOrder)

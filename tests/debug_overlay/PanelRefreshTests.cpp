@@ -304,10 +304,9 @@ protected:
 
 TEST_F(PanelWithoutQueueEntriesTest, BothQueueListsStayEmptyWithoutAMessage)
 {
-    FScopedLogCapture ClassLoad;
+    FScopedLogCapture Log;
     UWidget_Book_Debug_C* Panel = Cast<UWidget_Book_Debug_C>(UWidgetBlueprintLibrary::Create(World, UWidget_Book_Debug_C::StaticClass(), nullptr));
     ASSERT_NE(Panel, nullptr);
-    EXPECT_EQ(ClassLoad.Count("Failed to load '/Game/Velloquint/Debug/Widget_Book_QueIndex.Widget_Book_QueIndex_C': no object at that path"), 1);
     const UDynamicClass* PanelClass = Cast<UDynamicClass>(UWidget_Book_Debug_C::StaticClass());
     ASSERT_EQ(PanelClass->UsedAssets.Num(), 2);
     EXPECT_EQ(PanelClass->UsedAssets[1], nullptr) << "the missing asset keeps its place";
@@ -315,7 +314,6 @@ TEST_F(PanelWithoutQueueEntriesTest, BothQueueListsStayEmptyWithoutAMessage)
     ABP_MasterBook_C* Book = World->SpawnActor<ABP_MasterBook_C>(ABP_MasterBook_C::StaticClass());
     Book->TurnQueueForward = {1, 2};
     Book->TurnQueueBackwards = {3};
-    FScopedLogCapture Refresh;
     for (int32 Pass = 0; Pass < 2; ++Pass)
     {
         Panel->UpdateCueDebug(Book);
@@ -323,6 +321,6 @@ TEST_F(PanelWithoutQueueEntriesTest, BothQueueListsStayEmptyWithoutAMessage)
         EXPECT_EQ(Panel->BackwwardsCue->GetChildrenCount(), 0);
         EXPECT_EQ(Panel->PagesInfo->GetChildrenCount(), 2);
     }
-    EXPECT_TRUE(Refresh.Lines().IsEmpty());
+    EXPECT_TRUE(Log.Lines().IsEmpty());
 }
 } // namespace
