@@ -70,10 +70,16 @@ public:
         ++PanelRemovals;
         ABP_MasterBook_C::RemoveWidgetDebug();
     }
+    void SpawnPages() override
+    {
+        ++SpawnPagesCalls;
+        ABP_MasterBook_C::SpawnPages();
+    }
 
     int32 PanelRefreshes = 0;
     int32 PanelAdds = 0;
     int32 PanelRemovals = 0;
+    int32 SpawnPagesCalls = 0;
 };
 
 // A page's capture actor that only counts the recaptures it is asked for.
