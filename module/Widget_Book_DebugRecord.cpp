@@ -10,10 +10,10 @@
 #include "book/BP_MasterPage.h"
 #include "debug_overlay/Widget_Book_Debug.h"
 
-#include "Object/CoreStructs.h"
 #include "Object/ReflectionBuilder.h"
 #include "UI/TextBlock.h"
 #include "UI/VerticalBox.h"
+#include "World/KismetTextLibrary.h"
 
 namespace
 {

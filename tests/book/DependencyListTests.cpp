@@ -8,6 +8,7 @@
 
 #include "book/BP_BookStacker.h"
 #include "book/BP_MasterCapturePage.h"
+#include "debug_overlay/Widget_Book_Debug.h"
 
 #include "Object/ClassDependencies.h"
 #include "World/EngineReset.h"
@@ -187,6 +188,9 @@ const FUsedAssetCase UsedAssetLists[] = {
     {&ABP_MasterPage_C::StaticClass,
      &PageDependencies,
      {"/Game/Velloquint/Mesh/SkeletonMesh/SK_Page.SK_Page", "/Game/Velloquint/Materials/MI_Book_Page.MI_Book_Page"}},
+    {&UWidget_Book_Debug_C::StaticClass,
+     &PanelDependencies,
+     {"/Game/Velloquint/Debug/Widget_Book_PageInfo.Widget_Book_PageInfo_C", "/Game/Velloquint/Debug/Widget_Book_QueIndex.Widget_Book_QueIndex_C"}},
 };
 
 std::vector<std::string> UsedAssetPaths(UClass* Class)

@@ -9,9 +9,13 @@
 #include "book/BP_BookStacker.h"
 #include "book/BP_MasterCapturePage.h"
 #include "book/E_AddPage.h"
+#include "debug_overlay/Widget_Book_Debug.h"
 
 #include "Object/CallByName.h"
 #include "Object/Function.h"
+#include "Object/ObjectGlobals.h"
+#include "Object/Package.h"
+#include "UI/UserWidget.h"
 #include "World/ActorComponent.h"
 
 #include <algorithm>
@@ -27,18 +31,54 @@ class EngineViewTest : public FBookWorldTest
 {
 };
 
+// The classes as the table of classes gives them.
 struct FClassCase
 {
     UClass* (*StaticClass)();
+    const char* PackagePath;
+    const char* ObjectPath;
+    UClass* (*Base)();
     int32 Functions;
+    // Given when the class object is created, added when it is constructed, and the constructed flag.
+    uint32 ClassFlags;
 };
 
 const FClassCase Classes[] = {
-    {&ABP_BookStacker_C::StaticClass, 2},
-    {&ABP_MasterBook_C::StaticClass, 47},
-    {&ABP_MasterCapturePage_C::StaticClass, 10},
-    {&ABP_MasterPage_C::StaticClass, 13},
+    {&ABP_BookStacker_C::StaticClass, "/Game/Velloquint/BP_BookStacker", "/Game/Velloquint/BP_BookStacker.BP_BookStacker_C",
+     &AActor::StaticClass, 2, 0x10000000 | 0x8000A0 | 0x20000000},
+    {&ABP_MasterBook_C::StaticClass, "/Game/Velloquint/BP_MasterBook", "/Game/Velloquint/BP_MasterBook.BP_MasterBook_C",
+     &AActor::StaticClass, 47, 0x10000000 | 0x8000A0 | 0x20000000},
+    {&ABP_MasterCapturePage_C::StaticClass, "/Game/Velloquint/BP_MasterCapturePage",
+     "/Game/Velloquint/BP_MasterCapturePage.BP_MasterCapturePage_C", &AActor::StaticClass, 10, 0x10000000 | 0x8000A0 | 0x20000000},
+    {&ABP_MasterPage_C::StaticClass, "/Game/Velloquint/BP_MasterPage", "/Game/Velloquint/BP_MasterPage.BP_MasterPage_C",
+     &AActor::StaticClass, 13, 0x10000000 | 0x8000A0 | 0x20000000},
+    {&UWidget_Book_Debug_C::StaticClass, "/Game/Velloquint/Debug/Widget_Book_Debug",
+     "/Game/Velloquint/Debug/Widget_Book_Debug.Widget_Book_Debug_C", &UUserWidget::StaticClass, 9, 0x10000000 | 0xA010A0 | 0x20000000},
 };
+
+TEST_F(EngineViewTest, EachClassIsADynamicClassInItsOwnPackageAsTheTableOfClassesSays)
+{
+    for (const FClassCase& Case : Classes)
+    {
+        SCOPED_TRACE(Case.ObjectPath);
+        UClass* Class = Case.StaticClass();
+        EXPECT_EQ(FindObjectByPath(Case.ObjectPath), Class);
+        EXPECT_EQ(Class->GetClass(), UDynamicClass::StaticClass());
+        EXPECT_EQ(Class->GetPathName(), Case.ObjectPath);
+        EXPECT_EQ(Class->GetOutermost()->GetName(), Case.PackagePath);
+        EXPECT_EQ(Class->GetSuperClass(), Case.Base());
+        EXPECT_EQ(Class->ClassWithin, UObject::StaticClass());
+        EXPECT_EQ(Class->ClassConfigName, FName("Engine"));
+        EXPECT_EQ(static_cast<uint32>(Class->ClassFlags), Case.ClassFlags);
+        EXPECT_FALSE(Class->HasAnyClassFlags(CLASS_Abstract));
+        EXPECT_EQ(Class->ClassAddReferencedObjects, Case.Base()->ClassAddReferencedObjects);
+        // The default-constructor entry builds nothing when the initializer carries no object.
+        ASSERT_NE(Class->ClassConstructor, nullptr);
+        const int32 Objects = GetNumObjects();
+        Class->ClassConstructor(FObjectInitializer(nullptr, Class, nullptr, NAME_None, RF_NoFlags));
+        EXPECT_EQ(GetNumObjects(), Objects);
+    }
+}
 
 constexpr const char* BeginOverlap = "BndEvt__Sphere_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature";
 constexpr const char* EndOverlap = "BndEvt__Sphere_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature";
@@ -288,12 +328,24 @@ const FPropertyPattern PropertyPatterns[] = {
      Defaults | CPF_AdvancedDisplay,
      EMembers::InClasses,
      {"BP_MasterBook_C", "BP_MasterPage_C", "BP_BookStacker_C.CurrentIndex"}},
-    {"editable only in the defaults", Defaults, EMembers::InClasses, {"BP_MasterCapturePage_C", "BP_BookStacker_C.RowLength"}},
+    {"named widget",
+     Visible | Instanced,
+     EMembers::Listed,
+     {"Widget_Book_Debug_C.BackwwardsCue", "Widget_Book_Debug_C.BookNameText", "Widget_Book_Debug_C.ForwardCue",
+      "Widget_Book_Debug_C.NextIndexText", "Widget_Book_Debug_C.PagesInfo", "Widget_Book_Debug_C.PreviousIndexText",
+      "Widget_Book_Debug_C.TotalAmountText", "Widget_Book_Debug_C.TurnedPagesText"}},
+    {"editable only in the defaults",
+     Defaults,
+     EMembers::InClasses,
+     {"BP_MasterCapturePage_C", "BP_BookStacker_C.RowLength", "Widget_Book_Debug_C.BookReference"}},
     {"instanced reference editable only in the defaults",
      Defaults | CPF_AdvancedDisplay | Instanced,
      EMembers::Listed,
      {"BP_MasterBook_C.Widget_Book_Debug", "BP_MasterPage_C.FrontWidgetReference", "BP_MasterPage_C.BackWidgetReference"}},
-    {"temporary", Temporary, EMembers::InClasses, {"BP_MasterBook_C", "BP_MasterPage_C", "BP_BookStacker_C", "BP_MasterCapturePage_C"}},
+    {"temporary",
+     Temporary,
+     EMembers::InClasses,
+     {"BP_MasterBook_C", "BP_MasterPage_C", "BP_BookStacker_C", "BP_MasterCapturePage_C", "Widget_Book_Debug_C"}},
     {"temporary instanced reference",
      Temporary | Instanced,
      EMembers::Listed,

@@ -8,7 +8,6 @@
 #include "content/Widget_Book_PageInfo.h"
 #include "content/Widget_Book_QueIndex.h"
 
-#include "Object/CoreStructs.h"
 #include "Object/ObjectGlobals.h"
 #include "Object/Package.h"
 #include "Object/Property.h"
@@ -18,6 +17,7 @@
 #include "UI/TextBlock.h"
 #include "UI/VerticalBox.h"
 #include "UI/WidgetTree.h"
+#include "World/KismetTextLibrary.h"
 
 #include <algorithm>
 #include <string>

@@ -179,7 +179,6 @@ TEST_F(ReflectionTest, CoreStructuresAreReflectedWithTheirMembers)
         {StaticStruct<FTransform>(), "/Script/CoreUObject.Transform", static_cast<int32>(sizeof(FTransform)), 3},
         {StaticStruct<FLinearColor>(), "/Script/CoreUObject.LinearColor", 16, 4},
         {StaticStruct<FColor>(), "/Script/CoreUObject.Color", 4, 4},
-        {StaticStruct<FFormatArgumentData>(), "/Script/CoreUObject.FormatArgumentData", static_cast<int32>(sizeof(FFormatArgumentData)), 6},
     };
     for (const FCase& Case : Cases)
     {
@@ -188,9 +187,6 @@ TEST_F(ReflectionTest, CoreStructuresAreReflectedWithTheirMembers)
         EXPECT_EQ(Case.Struct->GetProperties().Num(), Case.NumProperties) << Case.Path;
         EXPECT_EQ(FindObjectByPath(Case.Path), Case.Struct);
     }
-    const auto* Kind = Cast<UByteProperty>(StaticStruct<FFormatArgumentData>()->FindPropertyByName("ArgumentValueType"));
-    ASSERT_NE(Kind, nullptr);
-    EXPECT_EQ(Kind->Enum, StaticEnum<EFormatArgumentType::Type>());
 }
 
 TEST_F(ReflectionTest, StructureValuesAreComparedAndCopiedThroughTheirRecords)

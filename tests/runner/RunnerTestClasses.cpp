@@ -4,6 +4,7 @@
 #include "Object/CoreStructs.h"
 #include "Object/ObjectInitializer.h"
 #include "Object/ReflectionBuilder.h"
+#include "World/KismetTextLibrary.h"
 #include "World/KismetArrayLibrary.h"
 #include "World/KismetSystemLibrary.h"
 #include "World/WorldLog.h"

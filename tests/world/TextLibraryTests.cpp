@@ -1,6 +1,10 @@
 #include "World/KismetStringLibrary.h"
 #include "World/KismetTextLibrary.h"
 
+#include "Object/CoreStructs.h"
+#include "Object/ObjectGlobals.h"
+#include "Object/Property.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -34,5 +38,22 @@ TEST(TextLibraryTest, FormatFillsEachNamedPlaceholderByTheArgumentsType)
     };
 
     EXPECT_EQ(UKismetTextLibrary::Format(Pattern, Arguments).ToString(), "Page | Index: -3 | Turn: false {missing}");
+}
+TEST(TextLibraryTest, TheArgumentRecordIsAnEngineStructureWithItsSixFields)
+{
+    UScriptStruct* Record = StaticStruct<FFormatArgumentData>();
+    EXPECT_EQ(Record->GetPathName(), "/Script/Engine.FormatArgumentData");
+    EXPECT_EQ(FindObjectByPath("/Script/Engine.FormatArgumentData"), Record);
+    EXPECT_EQ(Record->GetPropertiesSize(), static_cast<int32>(sizeof(FFormatArgumentData)));
+    const char* const Fields[] = {"ArgumentName", "ArgumentValueType", "ArgumentValue", "ArgumentValueInt", "ArgumentValueFloat",
+                                  "ArgumentValueGender"};
+    ASSERT_EQ(Record->GetProperties().Num(), static_cast<int32>(std::size(Fields)));
+    for (int32 Index = 0; Index < Record->GetProperties().Num(); ++Index)
+    {
+        EXPECT_EQ(Record->GetProperties()[Index]->GetName(), Fields[Index]);
+    }
+    const auto* Kind = Cast<UByteProperty>(Record->FindPropertyByName("ArgumentValueType"));
+    ASSERT_NE(Kind, nullptr);
+    EXPECT_EQ(Kind->Enum, StaticEnum<EFormatArgumentType::Type>());
 }
 } // namespace

@@ -90,21 +90,6 @@ UScriptStruct* StaticStruct<FColor>()
 }
 
 template <>
-UScriptStruct* StaticStruct<FFormatArgumentData>()
-{
-    return GetNativeStruct<FFormatArgumentData>(
-        {.Package = CorePackage, .Name = "FormatArgumentData", .Reflect = [](UScriptStruct* Struct) {
-             ReflectStruct<FFormatArgumentData>(Struct)
-                 .Property<&FFormatArgumentData::ArgumentName>("ArgumentName", Member)
-                 .Property<&FFormatArgumentData::ArgumentValueType>("ArgumentValueType", Member)
-                 .Property<&FFormatArgumentData::ArgumentValue>("ArgumentValue", Member)
-                 .Property<&FFormatArgumentData::ArgumentValueInt>("ArgumentValueInt", Member)
-                 .Property<&FFormatArgumentData::ArgumentValueFloat>("ArgumentValueFloat", Member)
-                 .Property<&FFormatArgumentData::ArgumentValueGender>("ArgumentValueGender", Member);
-         }});
-}
-
-template <>
 UEnum* StaticEnum<EFormatArgumentType::Type>()
 {
     static constexpr FEnumeratorParam Enumerators[] = {

@@ -5,7 +5,8 @@
 #include "Object/Enum.h"
 #include "Object/ScriptStruct.h"
 
-// The core value types as reflected structures of "/Script/CoreUObject".
+// The core value types as reflected structures of "/Script/CoreUObject", and the enumeration of the
+// kinds of a format argument.
 template <>
 UScriptStruct* StaticStruct<FVector>();
 template <>
@@ -20,8 +21,6 @@ template <>
 UScriptStruct* StaticStruct<FLinearColor>();
 template <>
 UScriptStruct* StaticStruct<FColor>();
-template <>
-UScriptStruct* StaticStruct<FFormatArgumentData>();
 
 template <>
 UEnum* StaticEnum<EFormatArgumentType::Type>();
