@@ -160,7 +160,7 @@ void BM_TimerCallsDueAtDistinctTimes(benchmark::State& State)
     ReportCalls(State, CallsMade - Before);
     ResetEngineForTests();
 }
-BENCHMARK(BM_TimerCallsDueAtDistinctTimes)->Arg(100)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TimerCallsDueAtDistinctTimes)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Setting a timer (replacing the running one of that object and function) with 10,000 pending.
 void BM_SetTimerAmongManyPending(benchmark::State& State)

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <iterator>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -21,10 +23,56 @@ double NextExpireTime(double ExpireTime, float Period)
     // A period too small to move the clock still moves it, so a tick always ends.
     return Next > ExpireTime ? Next : std::nextafter(ExpireTime, std::numeric_limits<double>::infinity());
 }
-// Entries of cleared timers are swept out of a group once they outnumber its live ones (and this).
+// Entries of cleared timers are swept out of a group, and stale mentions of groups out of a lane,
+// once they outnumber the live ones (and this).
 constexpr std::size_t MinStaleToCompact = 16;
+// Lanes left empty outside a tick are freed in batches of this many.
+constexpr std::size_t EmptyLanesToRelease = 64;
+constexpr std::size_t FirstRingSize = 4;
+
+// Asks for the object's first and last bytes of its base: where the call finds its class and whether
+// it is pending destruction, which may lie in two cache lines.
+inline void PrefetchObject(const UObject* Object)
+{
+    if (Object != nullptr)
+    {
+        __builtin_prefetch(Object);
+        __builtin_prefetch(reinterpret_cast<const char*>(Object) + sizeof(UObject) - 1);
+    }
+}
+
+// An index from the free list, or that of a new element.
+template <class T>
+int32 TakeIndex(std::vector<int32>& FreeIndices, std::vector<T>& Items)
+{
+    if (!FreeIndices.empty())
+    {
+        const int32 Index = FreeIndices.back();
+        FreeIndices.pop_back();
+        return Index;
+    }
+    Items.emplace_back();
+    return static_cast<int32>(Items.size() - 1);
+}
+
+uint64 Mix(uint64 Value)
+{
+    Value ^= Value >> 33;
+    Value *= 0xFF51AFD7ED558CCDull;
+    Value ^= Value >> 33;
+    Value *= 0xC4CEB9FE1A85EC53ull;
+    Value ^= Value >> 33;
+    return Value;
+}
+
+uint32 PeriodBits(float Period)
+{
+    return std::bit_cast<uint32>(Period);
+}
 // How many calls ahead of the one being made a group's objects are asked for.
 constexpr std::size_t PrefetchDistance = 8;
+// How many groups ahead of the one due a long lane's groups are asked for, in two stages.
+constexpr uint64 GroupPrefetchDistance = 8;
 
 // Serials are unique across all timer managers, so a handle of one world never names a timer of
 // another.
@@ -45,15 +93,15 @@ UScriptStruct* StaticStruct<FTimerHandle>()
     return EngineReflection::EngineStruct<FTimerHandle>("TimerHandle");
 }
 
-std::size_t FTimerManager::FGroupKeyHash::operator()(const FGroupKey& Key) const noexcept
+uint64 FTimerManager::FObjectFunctionKeyHash::operator()(const FObjectFunctionKey& Key) const noexcept
 {
-    const uint64 Bits = std::bit_cast<uint64>(Key.ExpireTime) ^ (static_cast<uint64>(std::bit_cast<uint32>(Key.Period)) << 17);
-    return static_cast<std::size_t>((Bits * 0x9E3779B97F4A7C15ull) >> 16);
+    return Mix(static_cast<uint64>(reinterpret_cast<std::uintptr_t>(Key.Object)) ^
+               static_cast<uint64>(std::hash<FName>()(Key.Name)));
 }
 
-std::size_t FTimerManager::FObjectFunctionKeyHash::operator()(const FObjectFunctionKey& Key) const noexcept
+uint64 FTimerManager::FPeriodHash::operator()(uint32 Bits) const noexcept
 {
-    return std::hash<const void*>()(Key.Object) ^ std::hash<FName>()(Key.Name);
+    return Mix(Bits);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -81,15 +129,19 @@ FTimerHandle FTimerManager::SetTimer(UObject* Object, FName FunctionName, float 
                           Object->GetName().c_str()));
         return FTimerHandle();
     }
+    if (EmptiedLanes.size() > EmptyLanesToRelease)
+    {
+        ReleaseEmptyLanes();
+    }
 
     const FObjectFunctionKey Key{Object, FunctionName};
     if (!(Period > 0.0f))
     {
         // Setting a timer again replaces it, here by nothing.
-        const auto Existing = SlotByObjectFunction.find(Key);
-        if (Existing != SlotByObjectFunction.end())
+        const int32 Existing = SlotByObjectFunction.Find(Key);
+        if (Existing != None)
         {
-            RemoveTimer(Existing->second);
+            RemoveTimer(Existing);
         }
         LogMessage(LogEngine, ELogVerbosity::Warning,
                    Printf("SetTimer: period %g for '%s' of %s is not positive; no timer set", static_cast<double>(Period),
@@ -97,8 +149,6 @@ FTimerHandle FTimerManager::SetTimer(UObject* Object, FName FunctionName, float 
         return FTimerHandle();
     }
 
-    const auto [Lookup, bNew] = SlotByObjectFunction.try_emplace(Key, None);
-    const int32 Replaced = bNew ? None : Lookup->second;
     // A first call due before now comes at the next tick.
     double FirstDelay = static_cast<double>(Period) + static_cast<double>(InitialDelay);
     if (!(FirstDelay >= 0.0))
@@ -106,23 +156,64 @@ FTimerHandle FTimerManager::SetTimer(UObject* Object, FName FunctionName, float 
         FirstDelay = 0.0;
     }
 
-    const int32 Slot = AllocateSlot();
-    FTimer& Timer = Timers[static_cast<std::size_t>(Slot)];
-    Timer.Object = Object;
-    Timer.Function = Function;
-    Timer.Order = NextOrder++;
-    Timer.Serial = TakeSerial();
-    Timer.bLoop = bLoop;
-    TimerKeys[static_cast<std::size_t>(Slot)] = FTimerKey{Object, FunctionName};
-    ++NumActive;
-    Lookup->second = Slot;
-    // In before the replaced timer leaves: a timer set again at the same time keeps its group.
-    JoinGroup(Slot, Time + FirstDelay, Period);
-    if (Replaced != None)
+    const double ExpireTime = Time + FirstDelay;
+    const FEntry Entry{Object, Function, NextOrder++, None, bLoop};
+    int32& Mapped = SlotByObjectFunction.FindOrAdd(Key);
+    if (Mapped != None)
     {
-        FreeTimer(Replaced);
+        // The slot stays the timer's under a new serial: the replaced timer's handle is no longer active.
+        const int32 Slot = Mapped;
+        Timers[static_cast<std::size_t>(Slot)].Serial = TakeSerial();
+        Replace(Slot, Entry, ExpireTime, Period);
+        return MakeHandle(Slot, Timers[static_cast<std::size_t>(Slot)].Serial);
     }
-    return MakeHandle(Slot, Timers[static_cast<std::size_t>(Slot)].Serial);
+    const int32 Slot = AllocateSlot();
+    Mapped = Slot;
+    FTimer& Timer = Timers[static_cast<std::size_t>(Slot)];
+    Timer.KeyObject = Object;
+    Timer.FunctionName = FunctionName;
+    Timer.Serial = TakeSerial();
+    ++NumActive;
+    FEntry Placed = Entry;
+    Placed.Slot = Slot;
+    Place(Placed, ExpireTime, Period);
+    return MakeHandle(Slot, Timer.Serial);
+}
+
+void FTimerManager::Replace(int32 Slot, const FEntry& Entry, double ExpireTime, float Period)
+{
+    const FTimer& Timer = Timers[static_cast<std::size_t>(Slot)];
+    const int32 OldGroup = Timer.Group;
+    const int32 OldPosition = Timer.Position;
+    FEntry Placed = Entry;
+    Placed.Slot = Slot;
+    if (IsLastOfBackGroup(OldGroup, OldPosition, ExpireTime, Period))
+    {
+        // Set again for the time and period it had, it would join its own group last of all, where it is.
+        Groups[static_cast<std::size_t>(OldGroup)].Entries[static_cast<std::size_t>(OldPosition)] = Placed;
+        return;
+    }
+    // Cleared before the new timer is placed, but settled after: a timer set again at the same time
+    // keeps its group.
+    ClearEntry(OldGroup, OldPosition);
+    Place(Placed, ExpireTime, Period);
+    SettleGroup(OldGroup);
+}
+
+bool FTimerManager::IsLastOfBackGroup(int32 GroupIndex, int32 Position, double ExpireTime, float Period)
+{
+    const FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
+    if (IsRunning(GroupIndex) || Group.Period != Period || static_cast<std::size_t>(Position) + 1 != Group.Entries.size())
+    {
+        return false;
+    }
+    FLane& Lane = Lanes[static_cast<std::size_t>(Group.Lane)];
+    if (Lane.Head == Lane.Tail)
+    {
+        return false;
+    }
+    const FLaneSlot& Back = LaneSlot(Lane, Lane.Tail - 1);
+    return Back.Group == GroupIndex && !IsStale(Back) && Back.ExpireTime == ExpireTime;
 }
 
 void FTimerManager::ClearTimer(FTimerHandle& Handle)
@@ -161,148 +252,428 @@ int32 FTimerManager::FindSlot(FTimerHandle Handle) const
 
 int32 FTimerManager::AllocateSlot()
 {
-    if (!FreeSlots.empty())
-    {
-        const int32 Slot = FreeSlots.back();
-        FreeSlots.pop_back();
-        return Slot;
-    }
-    Timers.emplace_back();
-    TimerKeys.emplace_back();
-    return static_cast<int32>(Timers.size() - 1);
+    return TakeIndex(FreeSlots, Timers);
 }
 
 void FTimerManager::RemoveTimer(int32 Slot)
 {
-    const FTimerKey& Key = TimerKeys[static_cast<std::size_t>(Slot)];
-    SlotByObjectFunction.erase(FObjectFunctionKey{Key.Object, Key.FunctionName});
+    const FTimer& Timer = Timers[static_cast<std::size_t>(Slot)];
+    SlotByObjectFunction.Remove(FObjectFunctionKey{Timer.KeyObject, Timer.FunctionName});
     FreeTimer(Slot);
 }
 
 void FTimerManager::FreeTimer(int32 Slot)
 {
     FTimer& Timer = Timers[static_cast<std::size_t>(Slot)];
-    // The serial goes first: from here on the timer's group entry is stale.
     const int32 GroupIndex = Timer.Group;
+    const int32 Position = Timer.Position;
     Timer = FTimer();
-    TimerKeys[static_cast<std::size_t>(Slot)] = FTimerKey();
     FreeSlots.push_back(Slot);
     --NumActive;
+    ClearEntry(GroupIndex, Position);
+    SettleGroup(GroupIndex);
+}
+
+void FTimerManager::ClearEntry(int32 GroupIndex, int32 Position)
+{
     FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
+    Group.Entries[static_cast<std::size_t>(Position)].Object = nullptr;
     --Group.NumLive;
-    if (Group.bRunning)
+}
+
+void FTimerManager::SettleGroup(int32 GroupIndex)
+{
+    if (IsRunning(GroupIndex))
     {
         return;
     }
-    if (Group.NumLive == 0)
+    if (Groups[static_cast<std::size_t>(GroupIndex)].NumLive == 0)
     {
-        ReleaseGroup(GroupIndex);
+        ReleaseWaitingGroup(GroupIndex);
     }
     else
     {
-        CompactIfMostlyStale(Group);
+        CompactIfMostlyStale(GroupIndex);
     }
+}
+
+FTimerManager::FEntry& FTimerManager::EntryOf(int32 Slot)
+{
+    const FTimer& Timer = Timers[static_cast<std::size_t>(Slot)];
+    return Groups[static_cast<std::size_t>(Timer.Group)].Entries[static_cast<std::size_t>(Timer.Position)];
 }
 
 // ---------------------------------------------------------------------------------------------
 // Groups of one period and expiry time
 
-void FTimerManager::JoinGroup(int32 Slot, double ExpireTime, float Period)
+void FTimerManager::Place(const FEntry& Entry, double ExpireTime, float Period)
 {
-    const FGroupKey Key{ExpireTime, Period};
-    const int32 GroupIndex = CachedGroup != None && CachedKey == Key ? CachedGroup : FindOrAddGroup(Key);
-    FTimer& Timer = Timers[static_cast<std::size_t>(Slot)];
-    // The newest timer was set last of all: appended, the entries stay in the order of setting.
-    Groups[static_cast<std::size_t>(GroupIndex)].Entries.push_back(FGroupEntry{Slot, Timer.Serial});
-    ++Groups[static_cast<std::size_t>(GroupIndex)].NumLive;
-    Timer.Group = GroupIndex;
-}
-
-int32 FTimerManager::FindOrAddGroup(const FGroupKey& Key)
-{
-    const auto [Found, bAdded] = GroupByKey.try_emplace(Key, None);
-    if (bAdded)
+    if (ExpireTime == RunningTime)
     {
-        int32 GroupIndex = None;
-        if (!FreeGroups.empty())
+        // Due at the time whose calls are being made: it joins them, after the calls already due.
+        for (const FRunningGroup& Running : RunningGroups)
         {
-            GroupIndex = FreeGroups.back();
-            FreeGroups.pop_back();
+            if (Groups[static_cast<std::size_t>(Running.Group)].Period == Period)
+            {
+                AddEntry(Running.Group, Entry);
+                ++RunningChanges;
+                return;
+            }
         }
-        else
-        {
-            Groups.emplace_back();
-            GroupIndex = static_cast<int32>(Groups.size() - 1);
-        }
-        FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
-        Group.ExpireTime = Key.ExpireTime;
-        Group.Period = Key.Period;
-        Group.NumLive = 0;
-        // Due at the time whose calls are being made: it joins them, so its calls come in tie order
-        // with theirs.
-        if (Key.ExpireTime == RunningTime)
-        {
-            Group.bRunning = true;
-            Group.NextEntry = 0;
-            RunningGroups.push_back(GroupIndex);
-        }
-        else
-        {
-            HeapPush(GroupIndex);
-        }
-        Found->second = GroupIndex;
+        const int32 GroupIndex = NewGroup(Period);
+        GroupIsRunning[static_cast<std::size_t>(GroupIndex)] = 1;
+        RunningGroups.push_back(FRunningGroup{GroupIndex, 0});
+        AddEntry(GroupIndex, Entry);
+        ++RunningChanges;
+        return;
     }
-    CachedKey = Key;
-    CachedGroup = Found->second;
-    return Found->second;
+    // Timers set one after another mostly share their period and expiry: they join the group last
+    // made for that period.
+    const int32 LaneIndex = CurrentLane(Period);
+    FLane& Lane = Lanes[static_cast<std::size_t>(LaneIndex)];
+    if (Lane.Head != Lane.Tail)
+    {
+        const FLaneSlot& Back = LaneSlot(Lane, Lane.Tail - 1);
+        if (Back.ExpireTime == ExpireTime)
+        {
+            AddEntry(Back.Group, Entry);
+            return;
+        }
+    }
+    const int32 GroupIndex = NewGroup(Period);
+    AddEntry(GroupIndex, Entry);
+    Enqueue(GroupIndex, ExpireTime, LaneIndex);
 }
 
-void FTimerManager::ReleaseGroup(int32 GroupIndex)
+void FTimerManager::AddEntry(int32 GroupIndex, const FEntry& Entry)
 {
     FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
-    if (Group.HeapIndex != None)
-    {
-        HeapRemove(Group.HeapIndex);
-    }
-    ForgetKey(GroupIndex);
+    FTimer& Timer = Timers[static_cast<std::size_t>(Entry.Slot)];
+    Timer.Group = GroupIndex;
+    Timer.Position = static_cast<int32>(Group.Entries.size());
+    Group.Entries.push_back(Entry);
+    ++Group.NumLive;
+}
+
+int32 FTimerManager::NewGroup(float Period)
+{
+    const int32 GroupIndex = TakeIndex(FreeGroups, Groups);
+    GroupIsRunning.resize(Groups.size());
+    FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
+    Group.Period = Period;
+    Group.Lane = None;
+    return GroupIndex;
+}
+
+void FTimerManager::FreeGroup(int32 GroupIndex)
+{
+    FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
+    // From here on any mention of the group in a lane is stale.
+    ++Group.Generation;
     // The entries' memory is kept for the next group.
     Group.Entries.clear();
     Group.NumLive = 0;
-    Group.HeapIndex = None;
-    Group.bRunning = false;
+    Group.Lane = None;
+    GroupIsRunning[static_cast<std::size_t>(GroupIndex)] = 0;
     FreeGroups.push_back(GroupIndex);
 }
 
-void FTimerManager::ForgetKey(int32 GroupIndex)
+void FTimerManager::ReleaseWaitingGroup(int32 GroupIndex)
 {
-    const FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
-    const auto Found = GroupByKey.find(FGroupKey{Group.ExpireTime, Group.Period});
-    if (Found != GroupByKey.end() && Found->second == GroupIndex)
+    const int32 LaneIndex = Groups[static_cast<std::size_t>(GroupIndex)].Lane;
+    FLane& Lane = Lanes[static_cast<std::size_t>(LaneIndex)];
+    const auto Names = [&](uint64 Sequence) {
+        const FLaneSlot& Slot = LaneSlot(Lane, Sequence);
+        return Slot.Group == GroupIndex && !IsStale(Slot);
+    };
+    const bool bFront = Names(Lane.Head);
+    const bool bBack = Names(Lane.Tail - 1);
+    FreeGroup(GroupIndex);
+    ++Lane.NumStale;
+    if (bFront)
     {
-        GroupByKey.erase(Found);
+        DropStaleFront(LaneIndex);
+        LaneFrontChanged(LaneIndex);
     }
-    if (CachedGroup == GroupIndex)
+    else if (bBack)
     {
-        CachedGroup = None;
+        DropStaleBack(LaneIndex);
+    }
+    else
+    {
+        CompactLane(LaneIndex);
     }
 }
 
-void FTimerManager::CompactIfMostlyStale(FGroup& Group)
+void FTimerManager::MergeInto(int32 Target, int32 Source)
 {
+    FGroup& Into = Groups[static_cast<std::size_t>(Target)];
+    FGroup& From = Groups[static_cast<std::size_t>(Source)];
+    const auto Earlier = [](const FEntry& A, const FEntry& B) { return A.Order < B.Order; };
+    if (Into.Entries.empty() || From.Entries.empty() || Earlier(Into.Entries.back(), From.Entries.front()))
+    {
+        for (const FEntry& Entry : From.Entries)
+        {
+            if (Entry.Object != nullptr)
+            {
+                AddEntry(Target, Entry);
+            }
+        }
+    }
+    else
+    {
+        MergeScratch.clear();
+        std::merge(Into.Entries.begin(), Into.Entries.end(), From.Entries.begin(), From.Entries.end(),
+                   std::back_inserter(MergeScratch), Earlier);
+        Into.Entries.clear();
+        Into.NumLive = 0;
+        for (const FEntry& Entry : MergeScratch)
+        {
+            if (Entry.Object != nullptr)
+            {
+                AddEntry(Target, Entry);
+            }
+        }
+    }
+    FreeGroup(Source);
+}
+
+void FTimerManager::CompactIfMostlyStale(int32 GroupIndex)
+{
+    FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
     if (Group.Entries.size() - static_cast<std::size_t>(Group.NumLive) <=
         std::max(static_cast<std::size_t>(Group.NumLive), MinStaleToCompact))
     {
         return;
     }
     std::size_t Kept = 0;
-    for (const FGroupEntry& Entry : Group.Entries)
+    for (const FEntry& Entry : Group.Entries)
     {
-        if (Timers[static_cast<std::size_t>(Entry.Slot)].Serial == Entry.Serial)
+        if (Entry.Object != nullptr)
         {
+            Timers[static_cast<std::size_t>(Entry.Slot)].Position = static_cast<int32>(Kept);
             Group.Entries[Kept++] = Entry;
         }
     }
     Group.Entries.resize(Kept);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lanes of one period
+
+int32 FTimerManager::CurrentLane(float Period)
+{
+    const uint32 Bits = PeriodBits(Period);
+    if (CachedLane != None && CachedPeriodBits == Bits)
+    {
+        return CachedLane;
+    }
+    int32& Mapped = LaneByPeriod.FindOrAdd(Bits);
+    if (Mapped == None)
+    {
+        Mapped = AllocateLane(Period);
+    }
+    CachedPeriodBits = Bits;
+    CachedLane = Mapped;
+    return Mapped;
+}
+
+int32 FTimerManager::NewLane(float Period)
+{
+    const int32 LaneIndex = AllocateLane(Period);
+    LaneByPeriod.FindOrAdd(PeriodBits(Period)) = LaneIndex;
+    CachedPeriodBits = PeriodBits(Period);
+    CachedLane = LaneIndex;
+    return LaneIndex;
+}
+
+int32 FTimerManager::AllocateLane(float Period)
+{
+    const int32 LaneIndex = TakeIndex(FreeLanes, Lanes);
+    FLane& Lane = Lanes[static_cast<std::size_t>(LaneIndex)];
+    Lane.Period = Period;
+    Lane.Head = 0;
+    Lane.Tail = 0;
+    Lane.NumStale = 0;
+    Lane.HeapIndex = None;
+    Lane.bFree = false;
+    return LaneIndex;
+}
+
+void FTimerManager::Enqueue(int32 GroupIndex, double ExpireTime, int32 PreferredLane)
+{
+    if (PreferredLane != None && TryEnqueue(GroupIndex, ExpireTime, PreferredLane))
+    {
+        return;
+    }
+    const float Period = Groups[static_cast<std::size_t>(GroupIndex)].Period;
+    const int32 Current = CurrentLane(Period);
+    if (Current != PreferredLane && TryEnqueue(GroupIndex, ExpireTime, Current))
+    {
+        return;
+    }
+    // Due before the back of every lane it could go to: it starts a lane, which new groups of the
+    // period go to from now on.
+    PushBack(NewLane(Period), GroupIndex, ExpireTime);
+}
+
+bool FTimerManager::TryEnqueue(int32 GroupIndex, double ExpireTime, int32 LaneIndex)
+{
+    FLane& Lane = Lanes[static_cast<std::size_t>(LaneIndex)];
+    if (Lane.bFree || Lane.Period != Groups[static_cast<std::size_t>(GroupIndex)].Period)
+    {
+        return false;
+    }
+    if (Lane.Head != Lane.Tail)
+    {
+        const FLaneSlot& Back = LaneSlot(Lane, Lane.Tail - 1);
+        if (Back.ExpireTime == ExpireTime)
+        {
+            MergeInto(Back.Group, GroupIndex);
+            return true;
+        }
+        if (Back.ExpireTime > ExpireTime)
+        {
+            return false;
+        }
+    }
+    PushBack(LaneIndex, GroupIndex, ExpireTime);
+    return true;
+}
+
+void FTimerManager::PushBack(int32 LaneIndex, int32 GroupIndex, double ExpireTime)
+{
+    FLane& Lane = Lanes[static_cast<std::size_t>(LaneIndex)];
+    if (Lane.Tail - Lane.Head == Lane.Ring.size())
+    {
+        GrowRing(LaneIndex);
+    }
+    FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
+    LaneSlot(Lane, Lane.Tail) = FLaneSlot{ExpireTime, GroupIndex, Group.Generation};
+    // Written only when it changes: a group that goes back to its lane leaves its record as it was.
+    if (Group.Lane != LaneIndex)
+    {
+        Group.Lane = LaneIndex;
+    }
+    ++Lane.Tail;
+    if (Lane.Tail - Lane.Head == 1)
+    {
+        LaneFrontChanged(LaneIndex);
+    }
+}
+
+int32 FTimerManager::PopFront(int32 LaneIndex)
+{
+    FLane& Lane = Lanes[static_cast<std::size_t>(LaneIndex)];
+    const int32 GroupIndex = LaneSlot(Lane, Lane.Head).Group;
+    ++Lane.Head;
+    DropStaleFront(LaneIndex);
+    LaneFrontChanged(LaneIndex);
+    return GroupIndex;
+}
+
+bool FTimerManager::IsStale(const FLaneSlot& Slot) const
+{
+    return Groups[static_cast<std::size_t>(Slot.Group)].Generation != Slot.Generation;
+}
+
+void FTimerManager::DropStaleFront(int32 LaneIndex)
+{
+    FLane& Lane = Lanes[static_cast<std::size_t>(LaneIndex)];
+    while (Lane.Head != Lane.Tail && IsStale(LaneSlot(Lane, Lane.Head)))
+    {
+        ++Lane.Head;
+        --Lane.NumStale;
+    }
+}
+
+void FTimerManager::DropStaleBack(int32 LaneIndex)
+{
+    FLane& Lane = Lanes[static_cast<std::size_t>(LaneIndex)];
+    while (Lane.Head != Lane.Tail && IsStale(LaneSlot(Lane, Lane.Tail - 1)))
+    {
+        --Lane.Tail;
+        --Lane.NumStale;
+    }
+    if (Lane.Head == Lane.Tail)
+    {
+        LaneFrontChanged(LaneIndex);
+    }
+}
+
+void FTimerManager::GrowRing(int32 LaneIndex)
+{
+    FLane& Lane = Lanes[static_cast<std::size_t>(LaneIndex)];
+    std::vector<FLaneSlot> Grown(std::max(FirstRingSize, Lane.Ring.size() * 2));
+    for (uint64 Sequence = Lane.Head; Sequence != Lane.Tail; ++Sequence)
+    {
+        Grown[Sequence & (Grown.size() - 1)] = LaneSlot(Lane, Sequence);
+    }
+    Lane.Ring.swap(Grown);
+}
+
+void FTimerManager::CompactLane(int32 LaneIndex)
+{
+    FLane& Lane = Lanes[static_cast<std::size_t>(LaneIndex)];
+    const std::size_t NumLive = Lane.Tail - Lane.Head - static_cast<std::size_t>(Lane.NumStale);
+    if (static_cast<std::size_t>(Lane.NumStale) <= std::max(NumLive, MinStaleToCompact))
+    {
+        return;
+    }
+    uint64 Write = Lane.Head;
+    for (uint64 Sequence = Lane.Head; Sequence != Lane.Tail; ++Sequence)
+    {
+        const FLaneSlot Slot = LaneSlot(Lane, Sequence);
+        if (!IsStale(Slot))
+        {
+            LaneSlot(Lane, Write++) = Slot;
+        }
+    }
+    Lane.Tail = Write;
+    Lane.NumStale = 0;
+}
+
+void FTimerManager::LaneFrontChanged(int32 LaneIndex)
+{
+    FLane& Lane = Lanes[static_cast<std::size_t>(LaneIndex)];
+    if (Lane.Head == Lane.Tail)
+    {
+        if (Lane.HeapIndex != None)
+        {
+            HeapRemove(LaneIndex);
+            EmptiedLanes.push_back(LaneIndex);
+        }
+        return;
+    }
+    if (Lane.HeapIndex == None)
+    {
+        HeapPush(LaneIndex);
+    }
+    Heap[static_cast<std::size_t>(Lane.HeapIndex)].FrontExpire = LaneSlot(Lane, Lane.Head).ExpireTime;
+    HeapFix(Lane.HeapIndex);
+}
+
+void FTimerManager::ReleaseEmptyLanes()
+{
+    for (int32 LaneIndex : EmptiedLanes)
+    {
+        FLane& Lane = Lanes[static_cast<std::size_t>(LaneIndex)];
+        if (Lane.bFree || Lane.Head != Lane.Tail)
+        {
+            continue;
+        }
+        if (LaneByPeriod.Find(PeriodBits(Lane.Period)) == LaneIndex)
+        {
+            LaneByPeriod.Remove(PeriodBits(Lane.Period));
+        }
+        if (CachedLane == LaneIndex)
+        {
+            CachedLane = None;
+        }
+        Lane.bFree = true;
+        FreeLanes.push_back(LaneIndex);
+    }
+    EmptiedLanes.clear();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -311,49 +682,55 @@ void FTimerManager::CompactIfMostlyStale(FGroup& Group)
 void FTimerManager::Tick(double Now)
 {
     Time = Now;
-    while (!Heap.empty() && Groups[static_cast<std::size_t>(Heap.front())].ExpireTime <= Time)
+    while (!Heap.empty() && Heap.front().FrontExpire <= Time)
     {
         RunDueGroups();
     }
+    ReleaseEmptyLanes();
 }
 
-// Inline: it is the body of the loop that makes the calls.
-inline void FTimerManager::CallIfLive(FGroupEntry Entry)
+// Inline: it is the body of the loop that makes the calls. The entry is a copy, as the call may move
+// the group's entries.
+inline void FTimerManager::Call(const FEntry& Entry)
 {
-    FTimer& Timer = Timers[static_cast<std::size_t>(Entry.Slot)];
-    if (Timer.Serial != Entry.Serial)
-    {
-        return;
-    }
-    UObject* const Object = Timer.Object;
-    UFunction* const Function = Timer.Function;
-    if (!IsValid(Object))
+    if (Entry.Object->IsPendingKill())
     {
         RemoveTimer(Entry.Slot);
         return;
     }
     // A timer that does not loop is done before its call, which may set it again.
-    if (!Timer.bLoop)
+    if (!Entry.bLoop)
     {
         RemoveTimer(Entry.Slot);
     }
     // The object's class was found to have the function, without parameters, when the timer was set.
-    Function->Invoke(Object, nullptr);
+    Entry.Function->Invoke(Entry.Object, nullptr);
 }
 
 void FTimerManager::RunDueGroups()
 {
     // Every group due at the earliest time runs at once, so that calls due together come in the
     // order their timers were set.
-    RunningTime = Groups[static_cast<std::size_t>(Heap.front())].ExpireTime;
-    while (!Heap.empty() && Groups[static_cast<std::size_t>(Heap.front())].ExpireTime == RunningTime)
+    const double CallTime = Heap.front().FrontExpire;
+    RunningTime = CallTime;
+    while (!Heap.empty() && Heap.front().FrontExpire == CallTime)
     {
-        const int32 GroupIndex = Heap.front();
-        HeapRemove(0);
-        FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
-        Group.bRunning = true;
-        Group.NextEntry = 0;
-        RunningGroups.push_back(GroupIndex);
+        const int32 LaneIndex = Heap.front().Lane;
+        FLane& Lane = Lanes[static_cast<std::size_t>(LaneIndex)];
+        // Groups called one by one from a long lane lie far apart in memory: the entries and then the
+        // object of the groups some places on are asked for. (Written out here: the compiler drops a
+        // call of a function that only asks for memory.)
+        if (Lane.Tail - Lane.Head > 2 * GroupPrefetchDistance)
+        {
+            const FGroup& Far = Groups[static_cast<std::size_t>(LaneSlot(Lane, Lane.Head + 2 * GroupPrefetchDistance).Group)];
+            __builtin_prefetch(Far.Entries.data());
+            const FGroup& Near = Groups[static_cast<std::size_t>(LaneSlot(Lane, Lane.Head + GroupPrefetchDistance).Group)];
+            if (!Near.Entries.empty())
+            {
+                PrefetchObject(Near.Entries.front().Object);
+            }
+        }
+        StartRunning(PopFront(LaneIndex));
     }
     // Calls may add groups (moving these) and entries to running ones: both are read again after
     // every call.
@@ -362,24 +739,35 @@ void FTimerManager::RunDueGroups()
         if (RunningGroups.size() == 1)
         {
             // The common case: one group, its entries in order, for as long as no other joins it.
-            const std::size_t GroupIndex = static_cast<std::size_t>(RunningGroups.front());
-            std::size_t Next = Groups[GroupIndex].NextEntry;
-            while (Next < Groups[GroupIndex].Entries.size())
+            // Calls that add entries to a running group or groups to the running ones count a change,
+            // after which the entries are read again.
+            const std::size_t GroupIndex = static_cast<std::size_t>(RunningGroups.front().Group);
+            std::size_t Next = RunningGroups.front().NextEntry;
+            for (;;)
             {
-                const std::vector<FGroupEntry>& Entries = Groups[GroupIndex].Entries;
-                // The objects of a big group are far apart: the one called a few entries on is asked
-                // for now (a stale entry's slot may hold null, which asks for nothing).
-                if (Next + PrefetchDistance < Entries.size())
+                const FEntry* const Entries = Groups[GroupIndex].Entries.data();
+                const std::size_t Count = Groups[GroupIndex].Entries.size();
+                const uint32 Seen = RunningChanges;
+                while (Next < Count && RunningChanges == Seen)
                 {
-                    __builtin_prefetch(Timers[static_cast<std::size_t>(Entries[Next + PrefetchDistance].Slot)].Object);
+                    // The objects of a big group are far apart: the one called a few entries on is
+                    // asked for now.
+                    if (Next + PrefetchDistance < Count)
+                    {
+                        PrefetchObject(Entries[Next + PrefetchDistance].Object);
+                    }
+                    const FEntry Entry = Entries[Next++];
+                    if (Entry.Object != nullptr)
+                    {
+                        Call(Entry);
+                    }
                 }
-                CallIfLive(Entries[Next++]);
-                if (RunningGroups.size() != 1)
+                if (RunningChanges == Seen || RunningGroups.size() != 1)
                 {
                     break;
                 }
             }
-            Groups[GroupIndex].NextEntry = Next;
+            RunningGroups.front().NextEntry = Next;
             if (RunningGroups.size() == 1)
             {
                 break;
@@ -390,100 +778,111 @@ void FTimerManager::RunDueGroups()
         {
             break;
         }
-        FGroup& Group = Groups[static_cast<std::size_t>(Picked)];
-        CallIfLive(Group.Entries[Group.NextEntry++]);
+        FRunningGroup& Running = RunningGroups[static_cast<std::size_t>(Picked)];
+        const FEntry Entry = Groups[static_cast<std::size_t>(Running.Group)].Entries[Running.NextEntry++];
+        Call(Entry);
     }
     RunningTime = -1.0;
-    for (int32 GroupIndex : RunningGroups)
+    for (const FRunningGroup& Running : RunningGroups)
     {
-        MoveOn(GroupIndex);
+        MoveOn(Running.Group, CallTime);
     }
     RunningGroups.clear();
+}
+
+void FTimerManager::StartRunning(int32 GroupIndex)
+{
+    const float Period = Groups[static_cast<std::size_t>(GroupIndex)].Period;
+    for (const FRunningGroup& Running : RunningGroups)
+    {
+        if (Groups[static_cast<std::size_t>(Running.Group)].Period == Period)
+        {
+            MergeInto(Running.Group, GroupIndex);
+            return;
+        }
+    }
+    GroupIsRunning[static_cast<std::size_t>(GroupIndex)] = 1;
+    RunningGroups.push_back(FRunningGroup{GroupIndex, 0});
 }
 
 int32 FTimerManager::PickInTieOrder()
 {
     int32 Picked = None;
     uint64 PickedOrder = 0;
-    for (int32 GroupIndex : RunningGroups)
+    for (std::size_t Index = 0; Index < RunningGroups.size(); ++Index)
     {
-        FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
-        while (Group.NextEntry < Group.Entries.size())
+        FRunningGroup& Running = RunningGroups[Index];
+        const std::vector<FEntry>& Entries = Groups[static_cast<std::size_t>(Running.Group)].Entries;
+        while (Running.NextEntry < Entries.size())
         {
-            const FGroupEntry& Entry = Group.Entries[Group.NextEntry];
-            const FTimer& Timer = Timers[static_cast<std::size_t>(Entry.Slot)];
-            if (Timer.Serial == Entry.Serial)
+            const FEntry& Entry = Entries[Running.NextEntry];
+            if (Entry.Object != nullptr)
             {
-                if (Picked == None || Timer.Order < PickedOrder)
+                if (Picked == None || Entry.Order < PickedOrder)
                 {
-                    Picked = GroupIndex;
-                    PickedOrder = Timer.Order;
+                    Picked = static_cast<int32>(Index);
+                    PickedOrder = Entry.Order;
                 }
                 break;
             }
-            ++Group.NextEntry;
+            ++Running.NextEntry;
         }
     }
     return Picked;
 }
 
-void FTimerManager::MoveOn(int32 GroupIndex)
+void FTimerManager::MoveOn(int32 GroupIndex, double CallTime)
 {
-    FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
-    Group.bRunning = false;
+    const FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
     if (Group.NumLive == 0)
     {
-        ReleaseGroup(GroupIndex);
+        FreeGroup(GroupIndex);
         return;
     }
-    CompactIfMostlyStale(Group);
-    // Every timer left was called and loops: all of them are due once more a period later. Timers
-    // set meanwhile for the time it leaves start a group of their own.
-    ForgetKey(GroupIndex);
-    Group.ExpireTime = NextExpireTime(Group.ExpireTime, Group.Period);
+    CompactIfMostlyStale(GroupIndex);
+    // Every timer left was called and loops: all of them are due once more a period later.
+    const double ExpireTime = NextExpireTime(CallTime, Group.Period);
     // One comparison per group and call time: the calls still owed this tick, beside the one made.
-    if (Time - Group.ExpireTime >= static_cast<double>(Group.Period) * (MaxCallsPerTick - 1))
+    if (Time - ExpireTime >= static_cast<double>(Group.Period) * (MaxCallsPerTick - 1))
     {
         ClearRunawayGroup(GroupIndex);
         return;
     }
-    // When a group of that time and period exists already, new timers keep joining that one.
-    GroupByKey.try_emplace(FGroupKey{Group.ExpireTime, Group.Period}, GroupIndex);
-    HeapPush(GroupIndex);
+    GroupIsRunning[static_cast<std::size_t>(GroupIndex)] = 0;
+    Enqueue(GroupIndex, ExpireTime, Group.Lane);
 }
 
 void FTimerManager::ClearRunawayGroup(int32 GroupIndex)
 {
-    FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
-    // Marked running, the group keeps its entries in place while its timers leave one by one.
-    Group.bRunning = true;
-    for (const FGroupEntry& Entry : Group.Entries)
+    // Still marked running, the group keeps its entries in place while its timers leave one by one.
+    for (std::size_t Index = 0; Index < Groups[static_cast<std::size_t>(GroupIndex)].Entries.size(); ++Index)
     {
-        const FTimer& Timer = Timers[static_cast<std::size_t>(Entry.Slot)];
-        if (Timer.Serial != Entry.Serial)
+        const FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
+        const FEntry Entry = Group.Entries[Index];
+        if (Entry.Object == nullptr)
         {
             continue;
         }
         LogMessage(LogEngine, ELogVerbosity::Warning,
                    Printf("Timer: '%s' of %s would be called more than %d times in one tick (period %g s); the timer is cleared",
-                          TimerKeys[static_cast<std::size_t>(Entry.Slot)].FunctionName.ToString().c_str(),
-                          Timer.Object->GetName().c_str(), MaxCallsPerTick, static_cast<double>(Group.Period)));
+                          Timers[static_cast<std::size_t>(Entry.Slot)].FunctionName.ToString().c_str(),
+                          Entry.Object->GetName().c_str(), MaxCallsPerTick, static_cast<double>(Group.Period)));
         RemoveTimer(Entry.Slot);
     }
-    ReleaseGroup(GroupIndex);
+    FreeGroup(GroupIndex);
 }
 
 void FTimerManager::AddReferencedObjects(FReferenceCollector& Collector)
 {
     for (std::size_t Slot = 0; Slot < Timers.size(); ++Slot)
     {
-        FTimer& Timer = Timers[Slot];
-        if (Timer.Serial == 0)
+        if (Timers[Slot].Serial == 0)
         {
             continue;
         }
-        Collector.AddReferencedObject(Timer.Object);
-        if (Timer.Object == nullptr)
+        FEntry& Entry = EntryOf(static_cast<int32>(Slot));
+        Collector.AddReferencedObject(Entry.Object);
+        if (Entry.Object == nullptr)
         {
             RemoveTimer(static_cast<int32>(Slot));
         }
@@ -491,45 +890,42 @@ void FTimerManager::AddReferencedObjects(FReferenceCollector& Collector)
 }
 
 // ---------------------------------------------------------------------------------------------
-// The heap of groups, earliest expiry first
+// The heap of lanes, earliest front first
 
-bool FTimerManager::HeapLess(int32 A, int32 B) const
+void FTimerManager::HeapPush(int32 LaneIndex)
 {
-    return Groups[static_cast<std::size_t>(Heap[static_cast<std::size_t>(A)])].ExpireTime <
-           Groups[static_cast<std::size_t>(Heap[static_cast<std::size_t>(B)])].ExpireTime;
+    Lanes[static_cast<std::size_t>(LaneIndex)].HeapIndex = static_cast<int32>(Heap.size());
+    Heap.push_back(FLaneHeapItem{0.0, LaneIndex});
 }
 
-void FTimerManager::HeapPush(int32 GroupIndex)
+void FTimerManager::HeapRemove(int32 LaneIndex)
 {
-    FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
-    Group.HeapIndex = static_cast<int32>(Heap.size());
-    Heap.push_back(GroupIndex);
-    HeapUp(Group.HeapIndex);
+    const int32 Index = Lanes[static_cast<std::size_t>(LaneIndex)].HeapIndex;
+    const int32 Last = static_cast<int32>(Heap.size()) - 1;
+    if (Index != Last)
+    {
+        HeapSwap(Index, Last);
+    }
+    Heap.pop_back();
+    Lanes[static_cast<std::size_t>(LaneIndex)].HeapIndex = None;
+    if (Index < static_cast<int32>(Heap.size()))
+    {
+        HeapFix(Index);
+    }
 }
 
-void FTimerManager::HeapSwap(int32 A, int32 B)
-{
-    std::swap(Heap[static_cast<std::size_t>(A)], Heap[static_cast<std::size_t>(B)]);
-    Groups[static_cast<std::size_t>(Heap[static_cast<std::size_t>(A)])].HeapIndex = A;
-    Groups[static_cast<std::size_t>(Heap[static_cast<std::size_t>(B)])].HeapIndex = B;
-}
-
-void FTimerManager::HeapUp(int32 Index)
+void FTimerManager::HeapFix(int32 Index)
 {
     while (Index > 0)
     {
         const int32 Parent = (Index - 1) / 2;
         if (!HeapLess(Index, Parent))
         {
-            return;
+            break;
         }
         HeapSwap(Index, Parent);
         Index = Parent;
     }
-}
-
-void FTimerManager::HeapDown(int32 Index)
-{
     const int32 Count = static_cast<int32>(Heap.size());
     while (true)
     {
@@ -553,18 +949,9 @@ void FTimerManager::HeapDown(int32 Index)
     }
 }
 
-void FTimerManager::HeapRemove(int32 Index)
+void FTimerManager::HeapSwap(int32 A, int32 B)
 {
-    const int32 Last = static_cast<int32>(Heap.size()) - 1;
-    if (Index != Last)
-    {
-        HeapSwap(Index, Last);
-    }
-    Groups[static_cast<std::size_t>(Heap.back())].HeapIndex = None;
-    Heap.pop_back();
-    if (Index < static_cast<int32>(Heap.size()))
-    {
-        HeapDown(Index);
-        HeapUp(Index);
-    }
+    std::swap(Heap[static_cast<std::size_t>(A)], Heap[static_cast<std::size_t>(B)]);
+    Lanes[static_cast<std::size_t>(Heap[static_cast<std::size_t>(A)].Lane)].HeapIndex = A;
+    Lanes[static_cast<std::size_t>(Heap[static_cast<std::size_t>(B)].Lane)].HeapIndex = B;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Core/FlatIndexMap.h"
 #include "Core/Name.h"
 #include "Core/Types.h"
 #include "World/TimerHandle.h"
 
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 class FReferenceCollector;
@@ -18,9 +18,14 @@ class UObject;
 // shorter than the tick, in order of expiry across all timers (ties in the order the timers were
 // set). A timer set during a tick starts at that tick's world time.
 //
-// Timers wait in a priority queue of expiry times. Timers of one period due at one time form a group,
-// which waits as one entry and stays together from one call to the next, so a call costs the same
-// whether 10 or 10,000 timers are pending and moves nothing.
+// Timers wait in groups: the timers of one period due at one time, in the order they were set, wait as
+// one entry and stay together from one call to the next, so a call costs the same whether 10 or
+// 10,000 timers are pending and moves nothing. Groups wait in lanes, first-in first-out queues of
+// groups of one period in order of expiry: a looping group that has made its calls is due one period
+// later, after all others of its lane, so it goes to the back, and a call costs the same whether 100
+// or 100,000 groups are pending. A group due before the back of its period's lane (one set with a
+// longer initial delay went in meanwhile) starts another lane of that period. Only the lanes' fronts
+// are ordered, in a heap; groups of one period that meet at one time are merged.
 class FTimerManager
 {
 public:
@@ -55,66 +60,91 @@ public:
     void AddReferencedObjects(FReferenceCollector& Collector);
 
 private:
-    // What a call needs, kept small: the timers of a group are walked in bulk when they fall due.
-    struct FTimer
+    // A timer's place in its group: what a call needs. The object is null once the timer is cleared.
+    struct FEntry
     {
         UObject* Object = nullptr;
         UFunction* Function = nullptr;
         // When the timer was set among all timers: breaks ties of expiry.
         uint64 Order = 0;
-        // Changes whenever the slot is used again; 0 while the slot is free.
-        uint32 Serial = 0;
-        // The group it belongs to.
-        int32 Group = -1;
+        int32 Slot = -1;
         bool bLoop = false;
     };
 
-    // What finds a timer by object and function name; the object is never dereferenced.
-    struct FTimerKey
+    // A timer by handle: where its entry is, and what finds it by object and function name (the
+    // object is never dereferenced through it).
+    struct FTimer
     {
-        const UObject* Object = nullptr;
+        const UObject* KeyObject = nullptr;
         FName FunctionName;
+        // Changes whenever the slot is used again; 0 while the slot is free.
+        uint32 Serial = 0;
+        int32 Group = -1;
+        int32 Position = -1;
     };
 
-    struct FGroupEntry
-    {
-        int32 Slot;
-        uint32 Serial;
-    };
-
-    // Timers of one period due at one expiry time, in the order they were set. Entries of cleared
-    // timers stay until the group is compacted.
+    // Timers of one period due at one expiry time, in the order they were set; the time is kept where
+    // the group waits (its lane's slot, or the time of the calls being made). Entries of cleared timers
+    // stay until the group is compacted. While its timers are called in turn, a group's record is only
+    // read.
     struct FGroup
     {
-        double ExpireTime = 0.0;
+        std::vector<FEntry> Entries;
         float Period = 0.0f;
-        std::vector<FGroupEntry> Entries;
         int32 NumLive = 0;
-        int32 HeapIndex = -1;
-        // While its calls are being made: out of the heap, and the entry whose turn is next.
-        bool bRunning = false;
-        std::size_t NextEntry = 0;
+        // Changes whenever the group is freed, so that a lane's stale mention of it is known.
+        uint32 Generation = 0;
+        // The lane it waits in; while it runs, the lane it came from, where it goes back first.
+        int32 Lane = -1;
     };
 
-    struct FGroupKey
+    struct FLaneSlot
     {
-        double ExpireTime;
-        float Period;
-        friend bool operator==(const FGroupKey&, const FGroupKey&) = default;
+        double ExpireTime = 0.0;
+        int32 Group = -1;
+        uint32 Generation = 0;
     };
-    struct FGroupKeyHash
+
+    // Groups of one period in order of expiry, first-in first-out, in a ring whose size is a power of
+    // two, counted from the first group ever added. Its front and back groups are live whenever it
+    // holds any; groups freed in between stay as stale mentions until it is compacted.
+    struct FLane
     {
-        std::size_t operator()(const FGroupKey& Key) const noexcept;
+        float Period = 0.0f;
+        std::vector<FLaneSlot> Ring;
+        uint64 Head = 0;
+        uint64 Tail = 0;
+        int32 NumStale = 0;
+        int32 HeapIndex = -1;
+        bool bFree = false;
     };
+
+    struct FLaneHeapItem
+    {
+        double FrontExpire;
+        int32 Lane;
+    };
+
+    // A group whose calls are being made, and its entry whose turn is next.
+    struct FRunningGroup
+    {
+        int32 Group;
+        std::size_t NextEntry;
+    };
+
     struct FObjectFunctionKey
     {
-        const UObject* Object;
+        const UObject* Object = nullptr;
         FName Name;
         friend bool operator==(const FObjectFunctionKey&, const FObjectFunctionKey&) = default;
     };
     struct FObjectFunctionKeyHash
     {
-        std::size_t operator()(const FObjectFunctionKey& Key) const noexcept;
+        uint64 operator()(const FObjectFunctionKey& Key) const noexcept;
+    };
+    struct FPeriodHash
+    {
+        uint64 operator()(uint32 PeriodBits) const noexcept;
     };
 
     static FTimerHandle MakeHandle(int32 Slot, uint32 Serial);
@@ -123,52 +153,101 @@ private:
     int32 AllocateSlot();
     // Takes the timer out of the lookup, then frees it.
     void RemoveTimer(int32 Slot);
-    // Takes the timer out of its group and frees the slot; the lookup is the caller's.
+    // Marks the timer's entry cleared and frees the slot; the lookup is the caller's.
     void FreeTimer(int32 Slot);
+    // A timer set again: its entry moves to where the new expiry time and period put it.
+    void Replace(int32 Slot, const FEntry& Entry, double ExpireTime, float Period);
+    // True for the last entry of the group at the back of its lane, due at that time with that period.
+    bool IsLastOfBackGroup(int32 GroupIndex, int32 Position, double ExpireTime, float Period);
+    // Marks an entry cleared; SettleGroup then frees the group when none is left, or compacts it when
+    // mostly stale (not while it runs).
+    void ClearEntry(int32 GroupIndex, int32 Position);
+    void SettleGroup(int32 GroupIndex);
+    FEntry& EntryOf(int32 Slot);
 
-    // Puts the timer in the group of its expiry time and period, made when missing.
-    void JoinGroup(int32 Slot, double ExpireTime, float Period);
-    int32 FindOrAddGroup(const FGroupKey& Key);
-    void ReleaseGroup(int32 GroupIndex);
-    // Takes the group's key out of the lookup when new timers of that key would join this group.
-    void ForgetKey(int32 GroupIndex);
+    // Puts a newly set timer in the group of its expiry time and period, made when missing.
+    void Place(const FEntry& Entry, double ExpireTime, float Period);
+    void AddEntry(int32 GroupIndex, const FEntry& Entry);
+    int32 NewGroup(float Period);
+    // Frees a group that waits nowhere, or one that waits in a lane, taking it out first.
+    void FreeGroup(int32 GroupIndex);
+    void ReleaseWaitingGroup(int32 GroupIndex);
+    // Moves the live entries of Source into Target (same period and expiry), in the order of setting,
+    // and frees Source, which waits nowhere.
+    void MergeInto(int32 Target, int32 Source);
     // Entries of cleared timers are swept out once they outnumber the live ones.
-    void CompactIfMostlyStale(FGroup& Group);
+    void CompactIfMostlyStale(int32 GroupIndex);
+    bool IsRunning(int32 GroupIndex) const { return GroupIsRunning[static_cast<std::size_t>(GroupIndex)] != 0; }
+
+    // The lane new groups of the period go to, made when missing.
+    int32 CurrentLane(float Period);
+    int32 NewLane(float Period);
+    int32 AllocateLane(float Period);
+    // Puts a group that waits nowhere at the back of a lane of its period: the preferred one when the
+    // group is due no earlier than its back, else the period's current lane, else a new one. A group
+    // due with the back group of the lane joins it.
+    void Enqueue(int32 GroupIndex, double ExpireTime, int32 PreferredLane);
+    // True when the group went into the lane (or joined its back group).
+    bool TryEnqueue(int32 GroupIndex, double ExpireTime, int32 LaneIndex);
+    void PushBack(int32 LaneIndex, int32 GroupIndex, double ExpireTime);
+    // Takes the front group out of a lane and drops the stale mentions that follow it.
+    int32 PopFront(int32 LaneIndex);
+    void DropStaleFront(int32 LaneIndex);
+    void DropStaleBack(int32 LaneIndex);
+    bool IsStale(const FLaneSlot& Slot) const;
+    static FLaneSlot& LaneSlot(FLane& Lane, uint64 Sequence) { return Lane.Ring[Sequence & (Lane.Ring.size() - 1)]; }
+    void GrowRing(int32 LaneIndex);
+    void CompactLane(int32 LaneIndex);
+    // After a lane's front changed: its place in the heap, or out of it when the lane is empty.
+    void LaneFrontChanged(int32 LaneIndex);
+    // Frees the lanes left empty.
+    void ReleaseEmptyLanes();
 
     // Makes the calls of the groups due first, then moves each group on by its period.
     void RunDueGroups();
+    // Among the groups due together, one per period: a second one of a period is merged into it.
+    void StartRunning(int32 GroupIndex);
     // The running group whose next live entry was set first, or INDEX_NONE when all are done.
     int32 PickInTieOrder();
-    void CallIfLive(FGroupEntry Entry);
-    void MoveOn(int32 GroupIndex);
+    void Call(const FEntry& Entry);
+    void MoveOn(int32 GroupIndex, double CallTime);
     // Clears every timer of a group that has just run, each with a warning.
     void ClearRunawayGroup(int32 GroupIndex);
 
-    bool HeapLess(int32 A, int32 B) const;
-    void HeapPush(int32 GroupIndex);
+    void HeapPush(int32 LaneIndex);
+    void HeapRemove(int32 LaneIndex);
+    void HeapFix(int32 Index);
     void HeapSwap(int32 A, int32 B);
-    void HeapUp(int32 Index);
-    void HeapDown(int32 Index);
-    void HeapRemove(int32 Index);
+    bool HeapLess(int32 A, int32 B) const
+    {
+        return Heap[static_cast<std::size_t>(A)].FrontExpire < Heap[static_cast<std::size_t>(B)].FrontExpire;
+    }
 
     std::vector<FTimer> Timers;
-    // By slot, as Timers.
-    std::vector<FTimerKey> TimerKeys;
     std::vector<int32> FreeSlots;
     std::vector<FGroup> Groups;
+    // By group, as Groups: apart from the records, so that running a group writes none of them.
+    std::vector<uint8> GroupIsRunning;
     std::vector<int32> FreeGroups;
-    // Group indices ordered as a binary min-heap of expiry time; groups whose calls are being made
-    // are out of it.
-    std::vector<int32> Heap;
-    // The group new timers of a period and expiry time join.
-    std::unordered_map<FGroupKey, int32, FGroupKeyHash> GroupByKey;
-    std::unordered_map<FObjectFunctionKey, int32, FObjectFunctionKeyHash> SlotByObjectFunction;
-    // The group found last: timers set one after another mostly join one group.
-    FGroupKey CachedKey{-1.0, 0.0f};
-    int32 CachedGroup = -1;
+    std::vector<FLane> Lanes;
+    std::vector<int32> FreeLanes;
+    // Lanes that became empty; freed at the end of a tick (or, between ticks, in batches) unless a
+    // group came back to them.
+    std::vector<int32> EmptiedLanes;
+    // The lanes that hold groups, as a binary min-heap of their fronts' expiry times.
+    std::vector<FLaneHeapItem> Heap;
+    TFlatIndexMap<FObjectFunctionKey, FObjectFunctionKeyHash> SlotByObjectFunction;
+    TFlatIndexMap<uint32, FPeriodHash> LaneByPeriod;
+    // The lane found last: timers set one after another mostly share their period.
+    uint32 CachedPeriodBits = 0;
+    int32 CachedLane = -1;
+    // Scratch room for merging the entries of two groups.
+    std::vector<FEntry> MergeScratch;
     // The groups whose calls are being made, all due at RunningTime; nothing may release them meanwhile.
-    std::vector<int32> RunningGroups;
+    std::vector<FRunningGroup> RunningGroups;
     double RunningTime = -1.0;
+    // Counts the entries and groups that calls added to the running ones.
+    uint32 RunningChanges = 0;
     double Time = 0.0;
     uint64 NextOrder = 1;
     int32 NumActive = 0;

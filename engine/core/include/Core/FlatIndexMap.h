@@ -1,0 +1,125 @@
+#pragma once
+
+#include "Core/Types.h"
+
+#include <cstddef>
+#include <vector>
+
+// A hash map from small keys to non-negative indices, kept in one array (open addressing, linear
+// probing, erasure by shifting back): adding and removing entries allocates nothing once the array
+// has grown, so keys that come and go at every tick cost no memory churn. Hash gives a well-mixed
+// 64-bit value.
+template <class K, class Hash>
+class TFlatIndexMap
+{
+public:
+    static constexpr int32 None = -1;
+
+    // The index of the key, or None.
+    int32 Find(const K& Key) const
+    {
+        if (Count == 0)
+        {
+            return None;
+        }
+        for (std::size_t At = Home(Key);; At = (At + 1) & Mask())
+        {
+            const FBucket& Bucket = Buckets[At];
+            if (Bucket.Value == None)
+            {
+                return None;
+            }
+            if (Bucket.Key == Key)
+            {
+                return Bucket.Value;
+            }
+        }
+    }
+
+    // The index stored for the key, None when the key was added by this call; the caller sets it
+    // (to an index, never None) before the map is used again.
+    int32& FindOrAdd(const K& Key)
+    {
+        if ((Count + 1) * 2 > Buckets.size())
+        {
+            Grow();
+        }
+        std::size_t At = Home(Key);
+        while (Buckets[At].Value != None && !(Buckets[At].Key == Key))
+        {
+            At = (At + 1) & Mask();
+        }
+        if (Buckets[At].Value == None)
+        {
+            Buckets[At].Key = Key;
+            ++Count;
+        }
+        return Buckets[At].Value;
+    }
+
+    void Remove(const K& Key)
+    {
+        if (Count == 0)
+        {
+            return;
+        }
+        std::size_t Hole = Home(Key);
+        for (;; Hole = (Hole + 1) & Mask())
+        {
+            if (Buckets[Hole].Value == None)
+            {
+                return;
+            }
+            if (Buckets[Hole].Key == Key)
+            {
+                break;
+            }
+        }
+        // Later keys of the run move back into the hole unless their home lies after it, so that no
+        // search meets an empty bucket before its key.
+        for (std::size_t At = (Hole + 1) & Mask(); Buckets[At].Value != None; At = (At + 1) & Mask())
+        {
+            const std::size_t Wanted = Home(Buckets[At].Key);
+            if (((At - Wanted) & Mask()) >= ((At - Hole) & Mask()))
+            {
+                Buckets[Hole] = Buckets[At];
+                Hole = At;
+            }
+        }
+        Buckets[Hole] = FBucket();
+        --Count;
+    }
+
+    std::size_t Num() const { return Count; }
+
+private:
+    struct FBucket
+    {
+        K Key{};
+        int32 Value = None;
+    };
+
+    std::size_t Mask() const { return Buckets.size() - 1; }
+    std::size_t Home(const K& Key) const { return static_cast<std::size_t>(Hash()(Key) >> 32) & Mask(); }
+
+    void Grow()
+    {
+        std::vector<FBucket> Old(Buckets.empty() ? 16 : Buckets.size() * 2);
+        Old.swap(Buckets);
+        for (const FBucket& Bucket : Old)
+        {
+            if (Bucket.Value != None)
+            {
+                std::size_t At = Home(Bucket.Key);
+                while (Buckets[At].Value != None)
+                {
+                    At = (At + 1) & Mask();
+                }
+                Buckets[At] = Bucket;
+            }
+        }
+    }
+
+    std::vector<FBucket> Buckets;
+    std::size_t Count = 0;
+};
