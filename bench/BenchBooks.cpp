@@ -5,17 +5,31 @@
 
 #include "World/World.h"
 
-ABP_MasterBook_C* SpawnBookWithPages(UWorld* World, int32 Pages)
+namespace
 {
-    auto* Book = Cast<ABP_MasterBook_C>(World->SpawnActorDeferred(ABP_MasterBook_C::StaticClass(), FTransform::Identity));
+ABP_MasterBook_C* SpawnBook(UWorld* World, int32 PageSlots, int32 Pages, const FVector& Location)
+{
+    const FTransform Transform(FRotator(0.0f, 0.0f, 0.0f), Location);
+    auto* Book = Cast<ABP_MasterBook_C>(World->SpawnActorDeferred(ABP_MasterBook_C::StaticClass(), Transform));
     Book->PagesSpawnState = E_Spawn::NewEnumerator0; // SpawnOnEventBeginPlay
-    Book->BookPageLimit = Pages + 2;
+    Book->BookPageLimit = PageSlots + 2;
     Book->Pages.Empty();
     for (int32 Index = 0; Index < Pages; ++Index)
     {
         Book->Pages.Add(ABP_PagePlain_C::StaticClass());
     }
-    return Cast<ABP_MasterBook_C>(UWorld::FinishSpawning(Book, FTransform::Identity));
+    return Cast<ABP_MasterBook_C>(UWorld::FinishSpawning(Book, Transform));
+}
+} // namespace
+
+ABP_MasterBook_C* SpawnBookWithPages(UWorld* World, int32 Pages, const FVector& Location)
+{
+    return SpawnBook(World, Pages, Pages, Location);
+}
+
+ABP_MasterBook_C* SpawnEmptyBook(UWorld* World, int32 PageSlots)
+{
+    return SpawnBook(World, PageSlots, 0, FVector(0.0f, 0.0f, 0.0f));
 }
 
 void DestroyBookWithPages(ABP_MasterBook_C* Book)
