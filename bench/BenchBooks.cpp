@@ -29,7 +29,7 @@ ABP_MasterBook_C* SpawnBookWithPages(UWorld* World, int32 Pages, const FVector& 
 
 ABP_MasterBook_C* SpawnEmptyBook(UWorld* World, int32 PageSlots)
 {
-    return SpawnBook(World, PageSlots, 0, FVector(0.0f, 0.0f, 0.0f));
+    return SpawnBook(World, PageSlots, 0, FVector::ZeroVector);
 }
 
 void DestroyBookWithPages(ABP_MasterBook_C* Book)

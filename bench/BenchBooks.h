@@ -9,7 +9,7 @@ class UWorld;
 
 // A book as a level places one: 25 plain pages of the sample content, spawned at its begin play
 // into the slots between its covers, stacked at once. The world must be playing.
-ABP_MasterBook_C* SpawnBookWithPages(UWorld* World, int32 Pages = 25, const FVector& Location = FVector(0.0f, 0.0f, 0.0f));
+ABP_MasterBook_C* SpawnBookWithPages(UWorld* World, int32 Pages = 25, const FVector& Location = FVector::ZeroVector);
 
 // A book with room for that many pages between its covers, and none in it.
 ABP_MasterBook_C* SpawnEmptyBook(UWorld* World, int32 PageSlots);
