@@ -3,6 +3,7 @@
 #include "Object/CallByName.h"
 #include "Object/Class.h"
 #include "Object/ObjectGlobals.h"
+#include "Object/FlagPatterns.h"
 #include "Object/ReflectionBuilder.h"
 
 #include <benchmark/benchmark.h>
@@ -36,7 +37,7 @@ public:
     int32 Combine(int32 A, float B) override { return A - static_cast<int32>(B); }
 };
 
-constexpr EFunctionFlags Callable = FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
+using FlagPatterns::Callable;
 
 UClass* UBenchTarget::StaticClass()
 {

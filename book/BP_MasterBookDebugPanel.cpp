@@ -17,7 +17,7 @@ const UProperty& DebugPanelMember()
 {
     static const FName Name("Widget_Book_Debug");
     const UProperty* Member = ABP_MasterBook_C::StaticClass()->FindPropertyByName(Name);
-    BOOK_CHECK(Member != nullptr && Member->IsA<UObjectProperty>());
+    ENGINE_CHECK(Member != nullptr && Member->IsA<UObjectProperty>());
     return *Member;
 }
 } // namespace

@@ -18,7 +18,7 @@ function(book_program target)
 endfunction()
 
 if(BOOK_SHIPPING)
-  add_compile_definitions(BOOK_SHIPPING=1)
+  add_compile_definitions(ENGINE_SHIPPING=1)
 endif()
 
 # Warnings for the project's own targets (not for third-party code).

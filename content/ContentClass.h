@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Object/Class.h"
+#include "Object/FlagPatterns.h"
 
 // How the sample content declares its classes: a dynamic class in the package of its path (a
 // content class is never compiled into the engine, and is built again after a test reset).
@@ -15,7 +16,3 @@ UClass* GetContentClass(const char* PackagePath, const char* ClassName, void (*R
 {
     return GetDynamicClass<T>({.Package = PackagePath, .Name = ClassName, .SuperClass = &Super::StaticClass, .Reflect = Reflect});
 }
-
-inline constexpr EFunctionFlags ContentCallable = FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
-// A widget of the class's tree that the class refers to.
-inline constexpr EPropertyFlags ContentWidgetMember = CPF_BlueprintVisible | CPF_ExportObject | CPF_InstancedReference;

@@ -25,7 +25,7 @@ UClass* UWidget_Book_PageInfo_C::StaticClass()
     return GetContentClass<UWidget_Book_PageInfo_C, UUserWidget>(
         "/Game/Velloquint/Debug/Widget_Book_PageInfo", "Widget_Book_PageInfo_C", [](UClass* Class) {
             ReflectClass<UWidget_Book_PageInfo_C>(Class)
-                .Property<&UWidget_Book_PageInfo_C::InfoText>("InfoText", ContentWidgetMember)
-                .Function<&UWidget_Book_PageInfo_C::SetCueNumber>("SetCueNumber", ContentCallable, {"CueNumber"});
+                .Property<&UWidget_Book_PageInfo_C::InfoText>("InfoText", FlagPatterns::InstancedMember)
+                .Function<&UWidget_Book_PageInfo_C::SetCueNumber>("SetCueNumber", FlagPatterns::Callable, {"CueNumber"});
         });
 }

@@ -25,7 +25,7 @@ UClass* UWidget_Book_QueIndex_C::StaticClass()
     return GetContentClass<UWidget_Book_QueIndex_C, UUserWidget>(
         "/Game/Velloquint/Debug/Widget_Book_QueIndex", "Widget_Book_QueIndex_C", [](UClass* Class) {
             ReflectClass<UWidget_Book_QueIndex_C>(Class)
-                .Property<&UWidget_Book_QueIndex_C::IndexText>("IndexText", ContentWidgetMember)
-                .Function<&UWidget_Book_QueIndex_C::SetCueNumber>("SetCueNumber", ContentCallable, {"CueNumber"});
+                .Property<&UWidget_Book_QueIndex_C::IndexText>("IndexText", FlagPatterns::InstancedMember)
+                .Function<&UWidget_Book_QueIndex_C::SetCueNumber>("SetCueNumber", FlagPatterns::Callable, {"CueNumber"});
         });
 }

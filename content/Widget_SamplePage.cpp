@@ -19,6 +19,6 @@ UClass* UWidget_SamplePage_C::StaticClass()
 {
     return GetContentClass<UWidget_SamplePage_C, UUserWidget>("/Game/Sample/Widget_SamplePage", "Widget_SamplePage_C",
                                                               [](UClass* Class) {
-        ReflectClass<UWidget_SamplePage_C>(Class).Property<&UWidget_SamplePage_C::PageText>("PageText", ContentWidgetMember);
+        ReflectClass<UWidget_SamplePage_C>(Class).Property<&UWidget_SamplePage_C::PageText>("PageText", FlagPatterns::InstancedMember);
     });
 }

@@ -23,7 +23,7 @@ template <class T>
 T& As(UObject* Object)
 {
     T* Typed = Cast<T>(Object);
-    BOOK_CHECK(Typed != nullptr);
+    ENGINE_CHECK(Typed != nullptr);
     return *Typed;
 }
 
@@ -140,7 +140,7 @@ const FTreeText TreeTexts[] = {
 UWidget* BuildTreeWidget(UWidgetTree& Tree, const FTreeWidget& Row)
 {
     UWidget* Widget = NewObject<UWidget>(&Tree, Row.Class(), FName(Row.Name), LoadedFlags);
-    BOOK_CHECK(Widget != nullptr);
+    ENGINE_CHECK(Widget != nullptr);
     if (Row.Parent == nullptr)
     {
         Tree.RootWidget = Widget;
@@ -148,9 +148,9 @@ UWidget* BuildTreeWidget(UWidgetTree& Tree, const FTreeWidget& Row)
     else
     {
         UPanelWidget* Parent = Tree.FindWidget<UPanelWidget>(FName(Row.Parent));
-        BOOK_CHECK(Parent != nullptr);
+        ENGINE_CHECK(Parent != nullptr);
         UPanelSlot* Slot = Parent->AddChildInNamedSlot(Widget, FName(Row.SlotName));
-        BOOK_CHECK(Slot != nullptr);
+        ENGINE_CHECK(Slot != nullptr);
         Slot->SetFlags(LoadedFlags);
         if (Row.SetUpSlot != nullptr)
         {

@@ -41,7 +41,7 @@ void AddComponentDelegateBinding(UDynamicClass* Class, std::span<const FComponen
 
 void FillClassReferenceData(UDynamicClass* Class, const FClassReferenceData& Data)
 {
-    BOOK_CHECK(Class != nullptr);
+    ENGINE_CHECK(Class != nullptr);
     Class->AssembleReferenceTokenStream();
     AddReferencedTypes(Class, Data);
     FillUsedAssetsFromProvider(Class, Data.UsedAssetProvider);

@@ -152,7 +152,7 @@ const FDependencyObjectRef& GetDependencyTableRow(int16 Index)
         return EmptyRow;
     }
     // The lists hold no other index; anything else is a fault of the module's own records.
-    BOOK_CHECK(Index >= 0 && Index < NumDependencyTableRows);
+    ENGINE_CHECK(Index >= 0 && Index < NumDependencyTableRows);
     return Rows()[static_cast<std::size_t>(Index)];
 }
 

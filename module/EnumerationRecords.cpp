@@ -225,9 +225,10 @@ FText TEnumOperations<E>::DisplayText(int32 Value)
         {
             continue;
         }
-        const FString Literal = Entry.Key != nullptr
-                                    ? Printf("NSLOCTEXT(\"%s\", \"%s\", \"%s\")", Record.Namespace, Entry.Key, Entry.Source)
-                                    : FString(Entry.Source);
+        const FString Literal =
+            Entry.Key != nullptr
+                ? "NSLOCTEXT(" + QuoteString(Record.Namespace) + ", " + QuoteString(Entry.Key) + ", " + QuoteString(Entry.Source) + ")"
+                : FString(Entry.Source);
         FText Text;
         ReadTextLiteral(Literal, Text);
         return Text;

@@ -397,7 +397,7 @@ bool FScriptInterpreter::Expect(const FTokens& Tokens, FString& OutError)
     {
         bExpectationFailed = true;
         Output.PrintResult(Printf("line %d: expected ", CurrentLine) + Tokens[1] + "." + Tokens[2] + " " + Tokens[3] + " " +
-                           WriteValueText(Property, Expected.GetData()) + (bNear ? " within " + FormatFloat(Tolerance) : "") +
+                           WriteValueText(Property, Expected.GetData()) + (bNear ? " within " + LexToString(Tolerance) : "") +
                            ", got " + WriteValueText(Property, Actual));
     }
     return true;

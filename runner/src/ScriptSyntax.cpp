@@ -181,21 +181,6 @@ bool ReadQuotedString(std::string_view Token, FString& OutString)
     return false;
 }
 
-FString QuoteString(std::string_view Text)
-{
-    FString Result = "\"";
-    for (const char Character : Text)
-    {
-        if (Character == '"' || Character == '\\')
-        {
-            Result.push_back('\\');
-        }
-        Result.push_back(Character);
-    }
-    Result.push_back('"');
-    return Result;
-}
-
 FString Quoted(std::string_view Text)
 {
     if (Text.size() <= MaxQuotedLength)

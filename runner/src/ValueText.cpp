@@ -146,9 +146,9 @@ FString WriteTransform(const FTransform& Transform)
     const FVector Location = Transform.GetLocation();
     const FRotator Rotation = Transform.Rotator();
     const FVector Scale = Transform.GetScale3D();
-    return "(" + FormatFloat(Location.X) + "," + FormatFloat(Location.Y) + "," + FormatFloat(Location.Z) + ";" +
-           FormatFloat(Rotation.Pitch) + "," + FormatFloat(Rotation.Yaw) + "," + FormatFloat(Rotation.Roll) + ";" +
-           FormatFloat(Scale.X) + "," + FormatFloat(Scale.Y) + "," + FormatFloat(Scale.Z) + ")";
+    return "(" + LexToString(Location.X) + "," + LexToString(Location.Y) + "," + LexToString(Location.Z) + ";" +
+           LexToString(Rotation.Pitch) + "," + LexToString(Rotation.Yaw) + "," + LexToString(Rotation.Roll) + ";" +
+           LexToString(Scale.X) + "," + LexToString(Scale.Y) + "," + LexToString(Scale.Z) + ")";
 }
 
 // A timer handle is made only by setting a timer, so a script takes a set one from where it is
@@ -486,7 +486,7 @@ FString WriteValueText(const UProperty* Property, const void* Value)
     }
     if (Cast<UFloatProperty>(Property) != nullptr)
     {
-        return FormatFloat(*static_cast<const float*>(Value));
+        return LexToString(*static_cast<const float*>(Value));
     }
     if (Cast<UStrProperty>(Property) != nullptr)
     {
@@ -538,14 +538,6 @@ bool ReadFloatText(std::string_view Text, float& OutValue)
     }
     OutValue = Value;
     return true;
-}
-
-FString FormatFloat(float Value)
-{
-    char Buffer[64];
-    const auto [End, Error] = std::to_chars(Buffer, Buffer + sizeof(Buffer), Value);
-    BOOK_CHECK(Error == std::errc());
-    return FString(Buffer, End);
 }
 
 FString DescribePropertyType(const UProperty* Property)

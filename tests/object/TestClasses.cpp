@@ -5,13 +5,14 @@
 #include "Object/GarbageCollection.h"
 #include "Object/ObjectGlobals.h"
 #include "Object/Package.h"
+#include "Object/FlagPatterns.h"
 #include "Object/ReflectionBuilder.h"
 
 namespace
 {
 const char* const TestPackage = "/Script/ObjectTests";
-constexpr EFunctionFlags Callable = FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
-constexpr EPropertyFlags Visible = CPF_Edit | CPF_BlueprintVisible;
+using FlagPatterns::Callable;
+constexpr EPropertyFlags Visible = FlagPatterns::Setting;
 } // namespace
 
 template <>

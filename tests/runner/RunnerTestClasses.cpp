@@ -3,6 +3,7 @@
 #include "Core/ScriptMessages.h"
 #include "Object/CoreStructs.h"
 #include "Object/ObjectInitializer.h"
+#include "Object/FlagPatterns.h"
 #include "Object/ReflectionBuilder.h"
 #include "World/KismetTextLibrary.h"
 #include "World/KismetArrayLibrary.h"
@@ -14,8 +15,8 @@
 
 namespace
 {
-constexpr EFunctionFlags Callable = FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
-constexpr EPropertyFlags Visible = CPF_Edit | CPF_BlueprintVisible;
+using FlagPatterns::Callable;
+constexpr EPropertyFlags Visible = FlagPatterns::Setting;
 
 template <class T, class Super>
 UClass* GetTestClass(const char* Name, void (*Reflect)(UClass* Class) = nullptr)

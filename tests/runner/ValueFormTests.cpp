@@ -189,18 +189,19 @@ TEST_F(RunnerTest, AnyByteReachesACalledFunctionAsThatNumber)
     EXPECT_TRUE(ReportedError(5, "Mode (E_Spawn): E_Spawn values are bytes: '256' is not from 0 to 255")) << ErrText();
 }
 
-TEST(FormatFloatTest, IsTheShortestTextThatReadsBack)
+// Floats print as the engine writes them (LexToString), which the runner reads back.
+TEST(FloatTextTest, IsTheShortestTextThatReadsBack)
 {
     for (const float Value : {0.0f, -0.0f, 1.0f, 0.1f, 1.0f / 3.0f, 3.0518509e-05f, 16777216.0f, 1e-45f,
                               std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest()})
     {
-        const FString Text = FormatFloat(Value);
+        const FString Text = LexToString(Value);
         float Read = 0.0f;
         ASSERT_TRUE(ReadFloatText(Text, Read)) << Text;
         EXPECT_EQ(Read, Value) << Text;
         EXPECT_LE(Text.size(), Printf("%.9g", static_cast<double>(Value)).size()) << Text;
     }
-    EXPECT_EQ(FormatFloat(0.1f), "0.1");
-    EXPECT_EQ(FormatFloat(-0.0f), "-0");
+    EXPECT_EQ(LexToString(0.1f), "0.1");
+    EXPECT_EQ(LexToString(-0.0f), "-0");
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "TestWidgets.h"
 
+#include "Object/FlagPatterns.h"
 #include "Object/ReflectionBuilder.h"
 #include "UI/Border.h"
 #include "UI/CanvasPanel.h"
@@ -31,7 +32,7 @@ UClass* UTestCueEntry::StaticClass()
                                           .Reflect = [](UClass* Class) {
         ReflectClass<UTestCueEntry>(Class)
             .Property<&UTestCueEntry::CueNumberText>("CueNumberText", CPF_BlueprintVisible | CPF_InstancedReference)
-            .Function<&UTestCueEntry::SetCueNumber>("SetCueNumber", FUNC_Native | FUNC_Public | FUNC_BlueprintCallable,
+            .Function<&UTestCueEntry::SetCueNumber>("SetCueNumber", FlagPatterns::Callable,
                                                     {"Number"});
     }});
 }

@@ -152,6 +152,16 @@ TEST_F(ViewportTest, DescriptionListsEveryWidgetDepthFirstInDrawingOrder)
     EXPECT_EQ(Viewport->DescribeWidgets(), Expected);
 }
 
+TEST_F(ViewportTest, DescriptionQuotesATextSoThatItReadsBackWhole)
+{
+    UTestCueEntry* Entry = Create<UTestCueEntry>();
+    Entry->CueNumberText->SetText(FText::FromString("a \"cue\" at C:\\"));
+    Entry->AddToViewport(0);
+
+    ASSERT_EQ(Viewport->DescribeWidgets().Num(), 2);
+    EXPECT_EQ(Viewport->DescribeWidgets()[1], "  TextBlock CueNumberText at 0,0 size 1280x720 \"a \\\"cue\\\" at C:\\\\\"");
+}
+
 TEST_F(ViewportTest, DescriptionOfAnEmptyViewportHasNoLines)
 {
     Create<UTestPanel>();

@@ -24,7 +24,7 @@ TEST_F(FWorldTest, PrintStringGoesToTheScreenAndTheLogAsAsked)
         FScopedScreenMessageCapture Screen;
         FScopedLogCapture Log;
         UKismetSystemLibrary::PrintString(World, "Playing Queue Forwards", Case.bToScreen, Case.bToLog, BookBlue, 2.0f);
-#if BOOK_SHIPPING
+#if ENGINE_SHIPPING
         EXPECT_EQ(Screen.Messages().Num(), 0);
         EXPECT_EQ(Log.Lines().Num(), 0);
 #else

@@ -1,5 +1,6 @@
 #include "WorldTestActors.h"
 
+#include "Object/FlagPatterns.h"
 #include "Object/ReflectionBuilder.h"
 #include "World/BoxComponent.h"
 #include "World/SkeletalMeshComponent.h"
@@ -8,9 +9,9 @@
 namespace
 {
 const char* const TestPackage = "/Script/WorldTests";
-constexpr EFunctionFlags Callable = FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
+using FlagPatterns::Callable;
 constexpr EFunctionFlags Event = FUNC_Native | FUNC_Public | FUNC_Event | FUNC_BlueprintEvent;
-constexpr EPropertyFlags Visible = CPF_Edit | CPF_BlueprintVisible;
+constexpr EPropertyFlags Visible = FlagPatterns::Setting;
 } // namespace
 
 int32 ATimerProbe::Calls(char Letter) const

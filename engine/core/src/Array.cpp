@@ -36,20 +36,20 @@ int32 GrownCapacity(int32 CurrentMax, int32 Needed)
 
 void* FScriptArray::GetElement(int32 Index, int32 ElementSize)
 {
-    BOOK_CHECK(IsValidIndex(Index));
+    ENGINE_CHECK(IsValidIndex(Index));
     return ElementAt(Data, Index, ElementSize);
 }
 
 const void* FScriptArray::GetElement(int32 Index, int32 ElementSize) const
 {
-    BOOK_CHECK(IsValidIndex(Index));
+    ENGINE_CHECK(IsValidIndex(Index));
     return ElementAt(Data, Index, ElementSize);
 }
 
 void FScriptArray::InsertUninitialized(int32 Index, int32 Count, const FScriptArrayElementOps& Ops)
 {
-    BOOK_CHECK(Index >= 0 && Index <= ArrayNum && Count >= 0);
-    BOOK_CHECK(static_cast<int64>(ArrayNum) + Count <= std::numeric_limits<int32>::max());
+    ENGINE_CHECK(Index >= 0 && Index <= ArrayNum && Count >= 0);
+    ENGINE_CHECK(static_cast<int64>(ArrayNum) + Count <= std::numeric_limits<int32>::max());
     if (Count == 0)
     {
         return;
@@ -94,7 +94,7 @@ int32 FScriptArray::AddValues(int32 Count, const FScriptArrayElementOps& Ops)
 
 void FScriptArray::RemoveValues(int32 Index, int32 Count, const FScriptArrayElementOps& Ops)
 {
-    BOOK_CHECK(Index >= 0 && Count >= 0 && static_cast<int64>(Index) + Count <= ArrayNum);
+    ENGINE_CHECK(Index >= 0 && Count >= 0 && static_cast<int64>(Index) + Count <= ArrayNum);
     if (Count == 0)
     {
         return;
@@ -106,7 +106,7 @@ void FScriptArray::RemoveValues(int32 Index, int32 Count, const FScriptArrayElem
 
 void FScriptArray::Resize(int32 NewNum, const FScriptArrayElementOps& Ops)
 {
-    BOOK_CHECK(NewNum >= 0);
+    ENGINE_CHECK(NewNum >= 0);
     if (NewNum > ArrayNum)
     {
         AddValues(NewNum - ArrayNum, Ops);

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-void BookCheckFailed(const char* Expression, const char* File, int Line)
+void EngineCheckFailed(const char* Expression, const char* File, int Line)
 {
     std::fprintf(stderr, "Assertion failed: %s (%s:%d)\n", Expression, File, Line);
     std::fflush(stderr);

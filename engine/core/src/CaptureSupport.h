@@ -16,7 +16,7 @@ class TReceiverList
 public:
     void Add(TReceiver* Receiver)
     {
-        BOOK_CHECK(Receiver != nullptr);
+        ENGINE_CHECK(Receiver != nullptr);
         if (std::find(Receivers.begin(), Receivers.end(), Receiver) == Receivers.end())
         {
             Receivers.push_back(Receiver);

@@ -24,6 +24,21 @@ FString LexToString(float Value)
     return FString(Buffer, Result.ptr);
 }
 
+FString QuoteString(std::string_view Text)
+{
+    FString Result = "\"";
+    for (const char Character : Text)
+    {
+        if (Character == '"' || Character == '\\')
+        {
+            Result.push_back('\\');
+        }
+        Result.push_back(Character);
+    }
+    Result.push_back('"');
+    return Result;
+}
+
 bool EqualsIgnoreCase(std::string_view A, std::string_view B)
 {
     if (A.size() != B.size())

@@ -79,7 +79,7 @@ bool CallFunctionByName(UObject* Object, FName FunctionName, void* Parms)
 
 FParamBlock::FParamBlock(UFunction* InFunction) : Function(InFunction)
 {
-    BOOK_CHECK(Function != nullptr && Function->GetMinAlignment() <= static_cast<int32>(FObjectRegistry::ObjectAlignment));
+    ENGINE_CHECK(Function != nullptr && Function->GetMinAlignment() <= static_cast<int32>(FObjectRegistry::ObjectAlignment));
     const std::size_t Size = static_cast<std::size_t>(Function->ParmsSize > 0 ? Function->ParmsSize : 1);
     Data = ::operator new(Size, std::align_val_t(FObjectRegistry::ObjectAlignment));
     std::memset(Data, 0, Size);
@@ -101,6 +101,6 @@ void* FParamBlock::FindValue(FName ParamName)
 void* FParamBlock::GetChecked(FName ParamName, int32 Size)
 {
     UProperty* Param = Function->FindParam(ParamName);
-    BOOK_CHECK(Param != nullptr && Param->GetElementSize() == Size);
+    ENGINE_CHECK(Param != nullptr && Param->GetElementSize() == Size);
     return Param->ContainerPtrToValuePtr<void>(Data);
 }

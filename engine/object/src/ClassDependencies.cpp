@@ -36,7 +36,7 @@ FRegisteredProvider* FindProvider(std::string_view PackagePath)
 
 void RegisterDependencyListProvider(const char* PackagePath, FDependencyListProvider Provider)
 {
-    BOOK_CHECK(PackagePath != nullptr && Provider != nullptr);
+    ENGINE_CHECK(PackagePath != nullptr && Provider != nullptr);
     if (FRegisteredProvider* Existing = FindProvider(PackagePath))
     {
         Existing->Provider = Provider;
@@ -61,7 +61,7 @@ bool GetDependencyList(std::string_view PackagePath, TArray<FDependencyRecord>& 
 
 void FillUsedAssetsFromProvider(UDynamicClass* Class, FDependencyListProvider UsedAssetProvider)
 {
-    BOOK_CHECK(Class != nullptr && UsedAssetProvider != nullptr);
+    ENGINE_CHECK(Class != nullptr && UsedAssetProvider != nullptr);
     TArray<FDependencyRecord> Records;
     UsedAssetProvider(Records);
     for (const FDependencyRecord& Record : Records)

@@ -2,6 +2,7 @@
 
 #include "Object/CoreStructs.h"
 
+#include "Object/FlagPatterns.h"
 #include "Object/ObjectGlobals.h"
 #include "Object/Package.h"
 #include "Object/ReflectionBuilder.h"
@@ -9,7 +10,7 @@
 namespace
 {
 const char* const CorePackage = "/Script/CoreUObject";
-constexpr EPropertyFlags Member = CPF_Edit | CPF_BlueprintVisible;
+constexpr EPropertyFlags Member = FlagPatterns::Setting;
 } // namespace
 
 template <>

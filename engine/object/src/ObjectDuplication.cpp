@@ -139,7 +139,7 @@ private:
         }
         UObject* Copy = NewCopy(Original, CopyOf(*Original.GetOuter()), Original.GetFName());
         // A fresh outer holds no other object of that name.
-        BOOK_CHECK(Copy != nullptr);
+        ENGINE_CHECK(Copy != nullptr);
         Copies.emplace(&Original, Copy);
         return Copy;
     }
@@ -151,6 +151,6 @@ private:
 
 UObject* StaticDuplicateObject(const UObject* Source, UObject* Outer, FName Name)
 {
-    BOOK_CHECK(Source != nullptr);
+    ENGINE_CHECK(Source != nullptr);
     return FDuplication(*Source).Run(Outer, Name);
 }

@@ -47,7 +47,7 @@ std::size_t FObjectNameMap::SlotsFor(std::size_t Entries)
 
 bool FObjectNameMap::Add(const UObject* Outer, FName Name, UObject* Object)
 {
-    BOOK_CHECK(Object != nullptr);
+    ENGINE_CHECK(Object != nullptr);
     if (SlotsFor(Count + 1) > Slots.size())
     {
         Grow();
@@ -75,7 +75,7 @@ void FObjectNameMap::Remove(const UObject* Outer, FName Name, const UObject* Obj
     std::size_t Gap = HomeOf(Outer, Name);
     while (Slots[Gap].Object != Object)
     {
-        BOOK_CHECK(Slots[Gap].Object != nullptr);
+        ENGINE_CHECK(Slots[Gap].Object != nullptr);
         Gap = (Gap + 1) & Mask;
     }
     // Entries after the gap whose home lies at or before it move back into it.

@@ -18,7 +18,7 @@ namespace
 {
 void* AllocateObjectMemory(int32 Size)
 {
-    BOOK_CHECK(Size >= static_cast<int32>(sizeof(UObject)));
+    ENGINE_CHECK(Size >= static_cast<int32>(sizeof(UObject)));
     void* Memory = ::operator new(static_cast<std::size_t>(Size), std::align_val_t(FObjectRegistry::ObjectAlignment));
     std::memset(Memory, 0, static_cast<std::size_t>(Size));
     return Memory;
@@ -32,8 +32,8 @@ void FreeObjectMemory(void* Memory)
 
 UObject* FObjectRegistry::Construct(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags, bool bEnsureDefaultObject)
 {
-    BOOK_CHECK(Class != nullptr && Class->ClassConstructor != nullptr && !Name.IsNone());
-    BOOK_CHECK(Class->GetMinAlignment() <= static_cast<int32>(ObjectAlignment));
+    ENGINE_CHECK(Class != nullptr && Class->ClassConstructor != nullptr && !Name.IsNone());
+    ENGINE_CHECK(Class->GetMinAlignment() <= static_cast<int32>(ObjectAlignment));
     if (bEnsureDefaultObject)
     {
         Class->GetDefaultObject();
@@ -42,7 +42,7 @@ UObject* FObjectRegistry::Construct(UClass* Class, UObject* Outer, FName Name, E
     Class->ClassConstructor(FObjectInitializer(static_cast<UObject*>(Memory), Class, Outer, Name, Flags));
     UObject* Object = static_cast<UObject*>(Memory);
     // The object's UObject part sits at the start of its memory (single inheritance from UObject).
-    BOOK_CHECK(Object->InternalIndex >= 0 && Objects[static_cast<std::size_t>(Object->InternalIndex)] == Object);
+    ENGINE_CHECK(Object->InternalIndex >= 0 && Objects[static_cast<std::size_t>(Object->InternalIndex)] == Object);
     return Object;
 }
 
@@ -60,7 +60,7 @@ UClass* FObjectRegistry::ConstructClassObject(UClass* MetaClass, FName Name, boo
 void FObjectRegistry::Register(UObject* Object)
 {
     const bool bInserted = NameMap.Add(Object->OuterPrivate, Object->NamePrivate, Object);
-    BOOK_CHECK(bInserted);
+    ENGINE_CHECK(bInserted);
     Object->InternalIndex = static_cast<int32>(Objects.size());
     Objects.push_back(Object);
     // The package class exists before the first package is made.
@@ -77,7 +77,7 @@ void FObjectRegistry::MoveIntoOuter(UObject* Object, UObject* NewOuter)
     NameMap.Remove(Object->OuterPrivate, Object->NamePrivate, Object);
     Object->OuterPrivate = NewOuter;
     const bool bInserted = NameMap.Add(Object->OuterPrivate, Object->NamePrivate, Object);
-    BOOK_CHECK(bInserted);
+    ENGINE_CHECK(bInserted);
 }
 
 UObject* FObjectRegistry::FindFast(const UObject* Outer, FName Name) const

@@ -8,7 +8,7 @@ UProperty* ReflectionPrivate::NewPropertyObject(UClass* PropertyClass, UObject* 
 {
     UProperty* Property = static_cast<UProperty*>(StaticConstructObject(PropertyClass, Outer, Name, RF_Public | RF_Transient));
     // Two records of one name in one type is a mistake in the records.
-    BOOK_CHECK(Property != nullptr);
+    ENGINE_CHECK(Property != nullptr);
     return Property;
 }
 
@@ -31,22 +31,22 @@ void ReflectionPrivate::RecordBoolSetter(UProperty* Property, UBoolProperty::FSe
     {
         if (Probe[static_cast<std::size_t>(Index)] != 0)
         {
-            BOOK_CHECK(Written == INDEX_NONE && Probe[static_cast<std::size_t>(Index)] == 1);
+            ENGINE_CHECK(Written == INDEX_NONE && Probe[static_cast<std::size_t>(Index)] == 1);
             Written = Index;
         }
     }
     // Members: the member's offset. Parameters: the place the block layout gives, checked when the
     // function is laid out.
-    BOOK_CHECK(Written != INDEX_NONE);
+    ENGINE_CHECK(Written != INDEX_NONE);
     Bool->SetOffset(Written);
 }
 
 UFunction* ReflectionPrivate::BeginFunction(UClass* Class, const char* Name, EFunctionFlags Flags, FNativeFuncPtr Entry,
                                             int32 NumNames, std::size_t NumParams)
 {
-    BOOK_CHECK(static_cast<std::size_t>(NumNames) == NumParams);
+    ENGINE_CHECK(static_cast<std::size_t>(NumNames) == NumParams);
     UFunction* Function = static_cast<UFunction*>(StaticConstructObject(UFunction::StaticClass(), Class, FName(Name), RF_Public | RF_Transient));
-    BOOK_CHECK(Function != nullptr);
+    ENGINE_CHECK(Function != nullptr);
     Function->SetOwnerClass(Class);
     Function->FunctionFlags = Flags;
     Function->SetNativeFunc(Entry);
@@ -65,21 +65,21 @@ void ReflectionPrivate::FinishFunction(UFunction* Function, const int32* Expecte
     Function->LayOutParameters();
     // The entry routine reads the block as the C++ signature lays it out; the records must agree,
     // and so must the places the bool setters write.
-    BOOK_CHECK(Function->ParmsSize == ExpectedParmsSize);
+    ENGINE_CHECK(Function->ParmsSize == ExpectedParmsSize);
     int32 Index = 0;
     for (UProperty* Param : Function->GetProperties())
     {
-        BOOK_CHECK(Param->GetOffset() == ExpectedOffsets[Index]);
-        BOOK_CHECK(!Param->IsA<UBoolProperty>() || SetterOffsets[static_cast<std::size_t>(Index)] == Param->GetOffset());
+        ENGINE_CHECK(Param->GetOffset() == ExpectedOffsets[Index]);
+        ENGINE_CHECK(!Param->IsA<UBoolProperty>() || SetterOffsets[static_cast<std::size_t>(Index)] == Param->GetOffset());
         ++Index;
     }
 }
 
 void ReflectionPrivate::AddParamFlags(UFunction* Function, const char* ParamName, EPropertyFlags Flags)
 {
-    BOOK_CHECK(Function != nullptr);
+    ENGINE_CHECK(Function != nullptr);
     UProperty* Param = Function->FindParam(FName(ParamName));
-    BOOK_CHECK(Param != nullptr);
+    ENGINE_CHECK(Param != nullptr);
     Param->SetPropertyFlags(Flags);
 }
 

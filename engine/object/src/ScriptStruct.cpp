@@ -43,7 +43,7 @@ UScriptStruct* ObjectPrivate::CreateNativeStruct(UScriptStruct*& Cache, const FS
     UPackage* Package = CreatePackage(Description.Package);
     Package->SetHoldsCompiledInTypes();
     UScriptStruct* Struct = NewObject<UScriptStruct>(Package, FName(Description.Name), RF_Public | RF_Transient);
-    BOOK_CHECK(Struct != nullptr);
+    ENGINE_CHECK(Struct != nullptr);
     Struct->CppStructOps = &Ops;
     Struct->SetPropertiesSize(Ops.Size, Ops.Alignment);
     // Published before its members are recorded: a member may name a class whose records name this structure.

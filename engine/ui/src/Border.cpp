@@ -48,16 +48,16 @@ namespace
 void ReflectBorderSlot(UClass* Class)
 {
     ReflectClass<UBorderSlot>(Class)
-        .Property<&UBorderSlot::Padding>("Padding", UMGSetting)
-        .Property<&UBorderSlot::HorizontalAlignment>("HorizontalAlignment", UMGSetting)
-        .Property<&UBorderSlot::VerticalAlignment>("VerticalAlignment", UMGSetting);
+        .Property<&UBorderSlot::Padding>("Padding", FlagPatterns::Setting)
+        .Property<&UBorderSlot::HorizontalAlignment>("HorizontalAlignment", FlagPatterns::Setting)
+        .Property<&UBorderSlot::VerticalAlignment>("VerticalAlignment", FlagPatterns::Setting);
 }
 
 void ReflectBorder(UClass* Class)
 {
     ReflectClass<UBorder>(Class)
-        .Property<&UBorder::Padding>("Padding", UMGSetting)
-        .Property<&UBorder::BrushColor>("BrushColor", UMGSetting);
+        .Property<&UBorder::Padding>("Padding", FlagPatterns::Setting)
+        .Property<&UBorder::BrushColor>("BrushColor", FlagPatterns::Setting);
 }
 } // namespace
 

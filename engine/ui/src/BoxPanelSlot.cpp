@@ -8,10 +8,10 @@ namespace
 void ReflectBoxPanelSlot(UClass* Class)
 {
     ReflectClass<UBoxPanelSlot>(Class)
-        .Property<&UBoxPanelSlot::Padding>("Padding", UMGSetting)
-        .Property<&UBoxPanelSlot::Size>("Size", UMGSetting)
-        .Property<&UBoxPanelSlot::HorizontalAlignment>("HorizontalAlignment", UMGSetting)
-        .Property<&UBoxPanelSlot::VerticalAlignment>("VerticalAlignment", UMGSetting);
+        .Property<&UBoxPanelSlot::Padding>("Padding", FlagPatterns::Setting)
+        .Property<&UBoxPanelSlot::Size>("Size", FlagPatterns::Setting)
+        .Property<&UBoxPanelSlot::HorizontalAlignment>("HorizontalAlignment", FlagPatterns::Setting)
+        .Property<&UBoxPanelSlot::VerticalAlignment>("VerticalAlignment", FlagPatterns::Setting);
 }
 } // namespace
 

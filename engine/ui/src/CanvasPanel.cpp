@@ -56,9 +56,9 @@ namespace
 void ReflectCanvasPanelSlot(UClass* Class)
 {
     ReflectClass<UCanvasPanelSlot>(Class)
-        .Property<&UCanvasPanelSlot::LayoutData>("LayoutData", UMGSetting)
-        .Property<&UCanvasPanelSlot::bAutoSize>("bAutoSize", UMGSetting)
-        .Property<&UCanvasPanelSlot::ZOrder>("ZOrder", UMGSetting);
+        .Property<&UCanvasPanelSlot::LayoutData>("LayoutData", FlagPatterns::Setting)
+        .Property<&UCanvasPanelSlot::bAutoSize>("bAutoSize", FlagPatterns::Setting)
+        .Property<&UCanvasPanelSlot::ZOrder>("ZOrder", FlagPatterns::Setting);
 }
 } // namespace
 

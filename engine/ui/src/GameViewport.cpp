@@ -18,7 +18,7 @@ FString DescribeWidget(const FLaidOutWidget& LaidOut)
             LexToString(Geometry.Position.Y) + " size " + LexToString(Geometry.Size.X) + "x" + LexToString(Geometry.Size.Y);
     if (const UTextBlock* TextBlock = Cast<UTextBlock>(&Widget))
     {
-        Line += " \"" + TextBlock->GetText().ToString() + "\"";
+        Line += " " + QuoteString(TextBlock->GetText().ToString());
     }
     return Line;
 }
@@ -26,7 +26,7 @@ FString DescribeWidget(const FLaidOutWidget& LaidOut)
 
 FGameViewport::FGameViewport()
 {
-    BOOK_CHECK(CurrentViewport == nullptr);
+    ENGINE_CHECK(CurrentViewport == nullptr);
     CurrentViewport = this;
 }
 
@@ -42,7 +42,7 @@ FGameViewport* FGameViewport::GetCurrent()
 
 bool FGameViewport::AddWidget(UUserWidget* Widget, int32 ZOrder)
 {
-    BOOK_CHECK(Widget != nullptr);
+    ENGINE_CHECK(Widget != nullptr);
     if (Contains(Widget))
     {
         LogMessage(LogUMG, ELogVerbosity::Warning,

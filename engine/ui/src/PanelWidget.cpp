@@ -140,12 +140,12 @@ void ReflectPanelWidget(UClass* Class)
 {
     ReflectClass<UPanelWidget>(Class)
         .Property<&UPanelWidget::Slots>("Slots", CPF_None)
-        .Function<&UPanelWidget::AddChild>("AddChild", UMGCallable, {"Content"})
-        .Function<&UPanelWidget::GetChildrenCount>("GetChildrenCount", UMGCallable | FUNC_BlueprintPure)
-        .Function<&UPanelWidget::GetChildAt>("GetChildAt", UMGCallable | FUNC_BlueprintPure, {"Index"})
-        .Function<&UPanelWidget::RemoveChildAt>("RemoveChildAt", UMGCallable, {"Index"})
-        .Function<&UPanelWidget::RemoveChild>("RemoveChild", UMGCallable, {"Content"})
-        .Function<&UPanelWidget::ClearChildren>("ClearChildren", UMGCallable);
+        .Function<&UPanelWidget::AddChild>("AddChild", FlagPatterns::Callable, {"Content"})
+        .Function<&UPanelWidget::GetChildrenCount>("GetChildrenCount", FlagPatterns::Callable | FUNC_BlueprintPure)
+        .Function<&UPanelWidget::GetChildAt>("GetChildAt", FlagPatterns::Callable | FUNC_BlueprintPure, {"Index"})
+        .Function<&UPanelWidget::RemoveChildAt>("RemoveChildAt", FlagPatterns::Callable, {"Index"})
+        .Function<&UPanelWidget::RemoveChild>("RemoveChild", FlagPatterns::Callable, {"Content"})
+        .Function<&UPanelWidget::ClearChildren>("ClearChildren", FlagPatterns::Callable);
 }
 
 UClass* UPanelWidget::StaticClass()

@@ -11,10 +11,10 @@ UScriptStruct* StaticStruct<FMargin>()
 {
     return GetUMGStruct<FMargin>("Margin", [](UScriptStruct* Struct) {
         ReflectStruct<FMargin>(Struct)
-            .Property<&FMargin::Left>("Left", UMGSetting)
-            .Property<&FMargin::Top>("Top", UMGSetting)
-            .Property<&FMargin::Right>("Right", UMGSetting)
-            .Property<&FMargin::Bottom>("Bottom", UMGSetting);
+            .Property<&FMargin::Left>("Left", FlagPatterns::Setting)
+            .Property<&FMargin::Top>("Top", FlagPatterns::Setting)
+            .Property<&FMargin::Right>("Right", FlagPatterns::Setting)
+            .Property<&FMargin::Bottom>("Bottom", FlagPatterns::Setting);
     });
 }
 
@@ -23,8 +23,8 @@ UScriptStruct* StaticStruct<FSlateChildSize>()
 {
     return GetUMGStruct<FSlateChildSize>("SlateChildSize", [](UScriptStruct* Struct) {
         ReflectStruct<FSlateChildSize>(Struct)
-            .Property<&FSlateChildSize::Value>("Value", UMGSetting)
-            .Property<&FSlateChildSize::SizeRule>("SizeRule", UMGSetting);
+            .Property<&FSlateChildSize::Value>("Value", FlagPatterns::Setting)
+            .Property<&FSlateChildSize::SizeRule>("SizeRule", FlagPatterns::Setting);
     });
 }
 
@@ -33,8 +33,8 @@ UScriptStruct* StaticStruct<FAnchors>()
 {
     return GetUMGStruct<FAnchors>("Anchors", [](UScriptStruct* Struct) {
         ReflectStruct<FAnchors>(Struct)
-            .Property<&FAnchors::Minimum>("Minimum", UMGSetting)
-            .Property<&FAnchors::Maximum>("Maximum", UMGSetting);
+            .Property<&FAnchors::Minimum>("Minimum", FlagPatterns::Setting)
+            .Property<&FAnchors::Maximum>("Maximum", FlagPatterns::Setting);
     });
 }
 
@@ -43,9 +43,9 @@ UScriptStruct* StaticStruct<FAnchorData>()
 {
     return GetUMGStruct<FAnchorData>("AnchorData", [](UScriptStruct* Struct) {
         ReflectStruct<FAnchorData>(Struct)
-            .Property<&FAnchorData::Offsets>("Offsets", UMGSetting)
-            .Property<&FAnchorData::Anchors>("Anchors", UMGSetting)
-            .Property<&FAnchorData::Alignment>("Alignment", UMGSetting);
+            .Property<&FAnchorData::Offsets>("Offsets", FlagPatterns::Setting)
+            .Property<&FAnchorData::Anchors>("Anchors", FlagPatterns::Setting)
+            .Property<&FAnchorData::Alignment>("Alignment", FlagPatterns::Setting);
     });
 }
 
@@ -54,8 +54,8 @@ UScriptStruct* StaticStruct<FSlateFontInfo>()
 {
     return GetUMGStruct<FSlateFontInfo>("SlateFontInfo", [](UScriptStruct* Struct) {
         ReflectStruct<FSlateFontInfo>(Struct)
-            .Property<&FSlateFontInfo::TypefaceFontName>("TypefaceFontName", UMGSetting)
-            .Property<&FSlateFontInfo::Size>("Size", UMGSetting);
+            .Property<&FSlateFontInfo::TypefaceFontName>("TypefaceFontName", FlagPatterns::Setting)
+            .Property<&FSlateFontInfo::Size>("Size", FlagPatterns::Setting);
     });
 }
 

@@ -28,12 +28,12 @@ FVector2D UTextBlock::GetDesiredSize() const
 void ReflectTextBlock(UClass* Class)
 {
     ReflectClass<UTextBlock>(Class)
-        .Property<&UTextBlock::Text>("Text", UMGSetting)
-        .Property<&UTextBlock::Font>("Font", UMGSetting)
-        .Property<&UTextBlock::ColorAndOpacity>("ColorAndOpacity", UMGSetting)
-        .Property<&UTextBlock::Justification>("Justification", UMGSetting)
-        .Function<&UTextBlock::SetText>("SetText", UMGCallable, {"InText"})
-        .Function<&UTextBlock::GetText>("GetText", UMGCallable | FUNC_BlueprintPure);
+        .Property<&UTextBlock::Text>("Text", FlagPatterns::Setting)
+        .Property<&UTextBlock::Font>("Font", FlagPatterns::Setting)
+        .Property<&UTextBlock::ColorAndOpacity>("ColorAndOpacity", FlagPatterns::Setting)
+        .Property<&UTextBlock::Justification>("Justification", FlagPatterns::Setting)
+        .Function<&UTextBlock::SetText>("SetText", FlagPatterns::Callable, {"InText"})
+        .Function<&UTextBlock::GetText>("GetText", FlagPatterns::Callable | FUNC_BlueprintPure);
 }
 
 UClass* UTextBlock::StaticClass()

@@ -2,6 +2,7 @@
 
 #include "Object/Class.h"
 #include "Object/Enum.h"
+#include "Object/FlagPatterns.h"
 #include "Object/ObjectGlobals.h"
 #include "Object/Package.h"
 #include "Object/ScriptStruct.h"
@@ -40,7 +41,3 @@ UEnum* GetUMGEnum(const char* Name, UEnum::ECppForm Form, const FEnumeratorParam
                              .Enumerators = Enumerators,
                              .NumEnumerators = static_cast<int32>(N)});
 }
-
-inline constexpr EFunctionFlags UMGCallable = FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
-// A setting of a widget or a slot that scripts and editors read and write.
-inline constexpr EPropertyFlags UMGSetting = CPF_Edit | CPF_BlueprintVisible;

@@ -114,8 +114,8 @@ void ReflectUserWidget(UClass* Class)
 {
     ReflectClass<UUserWidget>(Class)
         .Property<&UUserWidget::WidgetTree>("WidgetTree", CPF_Transient | CPF_DuplicateTransient)
-        .Function<&UUserWidget::AddToViewport>("AddToViewport", UMGCallable, {"ZOrder"})
-        .Function<&UUserWidget::IsInViewport>("IsInViewport", UMGCallable | FUNC_BlueprintPure);
+        .Function<&UUserWidget::AddToViewport>("AddToViewport", FlagPatterns::Callable, {"ZOrder"})
+        .Function<&UUserWidget::IsInViewport>("IsInViewport", FlagPatterns::Callable | FUNC_BlueprintPure);
 }
 } // namespace
 

@@ -33,7 +33,7 @@ namespace
 {
 void ReflectVerticalBox(UClass* Class)
 {
-    ReflectClass<UVerticalBox>(Class).Function<&UVerticalBox::AddChildToVerticalBox>("AddChildToVerticalBox", UMGCallable,
+    ReflectClass<UVerticalBox>(Class).Function<&UVerticalBox::AddChildToVerticalBox>("AddChildToVerticalBox", FlagPatterns::Callable,
                                                                                       {"Content"});
 }
 } // namespace

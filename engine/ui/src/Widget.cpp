@@ -28,9 +28,9 @@ void ReflectWidget(UClass* Class)
 {
     ReflectClass<UWidget>(Class)
         .Property<&UWidget::Slot>("Slot", CPF_BlueprintVisible | CPF_BlueprintReadOnly | CPF_InstancedReference)
-        .Property<&UWidget::Visibility>("Visibility", UMGSetting)
+        .Property<&UWidget::Visibility>("Visibility", FlagPatterns::Setting)
         .Property<&UWidget::bIsVariable>("bIsVariable", CPF_None)
-        .Function<&UWidget::RemoveFromParent>("RemoveFromParent", UMGCallable);
+        .Function<&UWidget::RemoveFromParent>("RemoveFromParent", FlagPatterns::Callable);
 }
 } // namespace
 

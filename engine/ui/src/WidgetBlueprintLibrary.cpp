@@ -41,7 +41,7 @@ namespace
 void ReflectWidgetBlueprintLibrary(UClass* Class)
 {
     ReflectClass<UWidgetBlueprintLibrary>(Class).Function<&UWidgetBlueprintLibrary::Create>(
-        "Create", UMGCallable | FUNC_Final, {"WorldContextObject", "WidgetType", "OwningPlayer"});
+        "Create", FlagPatterns::Callable | FUNC_Final, {"WorldContextObject", "WidgetType", "OwningPlayer"});
 }
 } // namespace
 

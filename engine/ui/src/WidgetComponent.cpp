@@ -21,11 +21,11 @@ UClass* UWidgetComponent::StaticClass()
 
 void UWidgetComponent::Reflect(UClass* Class)
 {
-    constexpr EPropertyFlags Setting = CPF_Edit | CPF_BlueprintVisible;
+    using FlagPatterns::Setting;
     ReflectClass<UWidgetComponent>(Class)
         .Property<&UWidgetComponent::DrawSize>("DrawSize", Setting)
         .Property<&UWidgetComponent::bWindowFocusable>("bWindowFocusable", Setting)
         .Property<&UWidgetComponent::Widget>("Widget", CPF_ExportObject | CPF_InstancedReference)
-        .Function<&UWidgetComponent::SetWidget>("SetWidget", UMGCallable, {"InWidget"})
-        .Function<&UWidgetComponent::GetUserWidgetObject>("GetUserWidgetObject", UMGCallable | FUNC_BlueprintPure);
+        .Function<&UWidgetComponent::SetWidget>("SetWidget", FlagPatterns::Callable, {"InWidget"})
+        .Function<&UWidgetComponent::GetUserWidgetObject>("GetUserWidgetObject", FlagPatterns::Callable | FUNC_BlueprintPure);
 }

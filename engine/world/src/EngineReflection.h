@@ -1,10 +1,11 @@
 #pragma once
 
-// What the world layer's reflection records share: the engine's packages, the flag patterns and the
+// What the world layer's reflection records share: the engine's packages, the shared flag patterns and the
 // way an engine class or enumeration is made known.
 
 #include "Object/Class.h"
 #include "Object/Enum.h"
+#include "Object/FlagPatterns.h"
 #include "Object/ObjectGlobals.h"
 #include "Object/Package.h"
 #include "Object/ReflectionBuilder.h"
@@ -13,14 +14,7 @@ namespace EngineReflection
 {
 inline constexpr const char* EnginePackage = "/Script/Engine";
 
-// A setting scripts and editors read and write.
-inline constexpr EPropertyFlags Setting = CPF_Edit | CPF_BlueprintVisible;
-// State scripts read and may not write; the engine keeps it consistent.
-inline constexpr EPropertyFlags State = CPF_BlueprintVisible | CPF_BlueprintReadOnly;
-
-inline constexpr EFunctionFlags Callable = FUNC_Native | FUNC_Public | FUNC_BlueprintCallable;
-inline constexpr EFunctionFlags CallableWithOutputs = Callable | FUNC_HasOutParms;
-inline constexpr EFunctionFlags Pure = Callable | FUNC_BlueprintPure;
+using namespace FlagPatterns;
 
 inline UObject* CompiledInPackage(const char* PackagePath)
 {

@@ -42,7 +42,7 @@ bool UKismetSystemLibrary::K2_IsValidTimerHandle(FTimerHandle Handle)
 void UKismetSystemLibrary::PrintString(const UObject*, const FString& InString, bool bPrintToScreen, bool bPrintToLog,
                                        FLinearColor TextColor, float Duration)
 {
-#if BOOK_SHIPPING
+#if ENGINE_SHIPPING
     static_cast<void>(InString);
     static_cast<void>(bPrintToScreen);
     static_cast<void>(bPrintToLog);

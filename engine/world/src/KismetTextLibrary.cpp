@@ -30,14 +30,13 @@ UClass* UKismetTextLibrary::StaticClass()
 template <>
 UScriptStruct* StaticStruct<FFormatArgumentData>()
 {
-    constexpr EPropertyFlags Member = CPF_Edit | CPF_BlueprintVisible;
     return GetNativeStruct<FFormatArgumentData>({.Package = EnginePackage, .Name = "FormatArgumentData", .Reflect = [](UScriptStruct* Struct) {
         ReflectStruct<FFormatArgumentData>(Struct)
-            .Property<&FFormatArgumentData::ArgumentName>("ArgumentName", Member)
-            .Property<&FFormatArgumentData::ArgumentValueType>("ArgumentValueType", Member)
-            .Property<&FFormatArgumentData::ArgumentValue>("ArgumentValue", Member)
-            .Property<&FFormatArgumentData::ArgumentValueInt>("ArgumentValueInt", Member)
-            .Property<&FFormatArgumentData::ArgumentValueFloat>("ArgumentValueFloat", Member)
-            .Property<&FFormatArgumentData::ArgumentValueGender>("ArgumentValueGender", Member);
+            .Property<&FFormatArgumentData::ArgumentName>("ArgumentName", Setting)
+            .Property<&FFormatArgumentData::ArgumentValueType>("ArgumentValueType", Setting)
+            .Property<&FFormatArgumentData::ArgumentValue>("ArgumentValue", Setting)
+            .Property<&FFormatArgumentData::ArgumentValueInt>("ArgumentValueInt", Setting)
+            .Property<&FFormatArgumentData::ArgumentValueFloat>("ArgumentValueFloat", Setting)
+            .Property<&FFormatArgumentData::ArgumentValueGender>("ArgumentValueGender", Setting);
     }});
 }

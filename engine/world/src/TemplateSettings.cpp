@@ -6,7 +6,7 @@
 
 void CopyTemplateSettings(UObject& Object, const UObject& Template)
 {
-    BOOK_CHECK(Object.GetClass() == Template.GetClass());
+    ENGINE_CHECK(Object.GetClass() == Template.GetClass());
     constexpr EPropertyFlags Instanced = CPF_InstancedReference | CPF_ContainsInstancedReference;
     for (const UStruct* Struct = Template.GetClass(); Struct != nullptr; Struct = Struct->GetSuperStruct())
     {

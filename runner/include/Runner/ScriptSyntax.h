@@ -15,10 +15,9 @@ bool TokenizeScriptLine(std::string_view Line, std::vector<FString>& OutTokens, 
 
 // True for a token that is one double-quoted string ("...", with \" and \\ inside).
 bool IsQuotedString(std::string_view Token);
-// The contents of a double-quoted string with its escapes undone; false when Token is not one.
+// The contents of a double-quoted string with its escapes undone, as QuoteString (Core/String.h)
+// wrote it; false when Token is not one.
 bool ReadQuotedString(std::string_view Token, FString& OutString);
-// Text in double quotes, escaped so that ReadQuotedString gives it back.
-FString QuoteString(std::string_view Text);
 
 // A script's text in single quotes for a message. Past MaxQuotedLength bytes it is cut (at the start
 // of a character) and its length given, so that a huge token cannot flood the error stream:

@@ -33,9 +33,6 @@ FString WriteValueText(const UProperty* Property, const void* Value);
 bool ReadIntegerText(std::string_view Text, int64 Low, int64 High, int64& OutValue);
 bool ReadFloatText(std::string_view Text, float& OutValue);
 
-// The shortest decimal form that reads back to the same float.
-FString FormatFloat(float Value);
-
 // The type as a script writer would name it: "int32", "float", "E_Spawn", "Actor reference", ...
 FString DescribePropertyType(const UProperty* Property);
 

@@ -81,7 +81,7 @@ struct TScriptArrayElementOps
         }
         else
         {
-            BOOK_CHECK(Count == 0);
+            ENGINE_CHECK(Count == 0);
         }
     }
 
@@ -110,7 +110,7 @@ struct TScriptArrayElementOps
         }
         else
         {
-            BOOK_CHECK(Count == 0);
+            ENGINE_CHECK(Count == 0);
         }
     }
 
@@ -186,23 +186,23 @@ public:
 
     T& operator[](int32 Index)
     {
-        BOOK_CHECK(IsValidIndex(Index));
+        ENGINE_CHECK(IsValidIndex(Index));
         return GetData()[Index];
     }
     const T& operator[](int32 Index) const
     {
-        BOOK_CHECK(IsValidIndex(Index));
+        ENGINE_CHECK(IsValidIndex(Index));
         return GetData()[Index];
     }
 
     T& Last()
     {
-        BOOK_CHECK(!IsEmpty());
+        ENGINE_CHECK(!IsEmpty());
         return GetData()[Num() - 1];
     }
     const T& Last() const
     {
-        BOOK_CHECK(!IsEmpty());
+        ENGINE_CHECK(!IsEmpty());
         return GetData()[Num() - 1];
     }
 

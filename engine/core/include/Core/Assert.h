@@ -3,7 +3,7 @@
 // Assertions guard impossible states of the engine's own code; misuse by content is reported
 // through the log or the script message channel instead. Active in every build.
 
-[[noreturn]] void BookCheckFailed(const char* Expression, const char* File, int Line);
+[[noreturn]] void EngineCheckFailed(const char* Expression, const char* File, int Line);
 
-#define BOOK_CHECK(Condition) \
-    ((Condition) ? static_cast<void>(0) : BookCheckFailed(#Condition, __FILE__, __LINE__))
+#define ENGINE_CHECK(Condition) \
+    ((Condition) ? static_cast<void>(0) : EngineCheckFailed(#Condition, __FILE__, __LINE__))

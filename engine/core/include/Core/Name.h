@@ -11,8 +11,8 @@
 // of its case-folded entry in the name table and a number. The entry keeps the spelling it was
 // first made with.
 //
-// A trailing "_N" is kept apart from the entry, so that "Page_7" and "Page_8" share the entry
-// "Page" and numbered names do not grow the table. N is split off when it is decimal digits after
+// A trailing "_N" is kept apart from the entry, so that "Actor_7" and "Actor_8" share the entry
+// "Actor" and numbered names do not grow the table. N is split off when it is decimal digits after
 // an underscore, without a leading zero ("_0" splits, "_07" does not), below 2147483647, and the
 // part before the underscore is neither empty nor "None"; any other text is one entry as it is.
 class FName
@@ -22,7 +22,7 @@ public:
     FName(std::string_view Text);
     FName(const char* Text) : FName(std::string_view(Text)) {}
     FName(const FString& Text) : FName(std::string_view(Text)) {}
-    // "Base_Number" without building the text: FName(FName("Page"), 7) == FName("Page_7"). A
+    // "Base_Number" without building the text: FName(FName("Actor"), 7) == FName("Actor_7"). A
     // negative number, or none for Base, gives Base itself.
     FName(FName Base, int32 Number);
 

@@ -12,6 +12,9 @@ FString LexToString(int32 Value);
 // The shortest decimal form that reads back as the same float.
 FString LexToString(float Value);
 
+// Text in double quotes, with '"' and '\\' escaped by a '\\' so that the text reads back whole.
+FString QuoteString(std::string_view Text);
+
 // ASCII case folding, as names and enumerator lookups compare.
 bool EqualsIgnoreCase(std::string_view A, std::string_view B);
 FString ToLowerAscii(std::string_view Text);

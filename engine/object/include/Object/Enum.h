@@ -19,7 +19,7 @@ public:
         EnumClass,
     };
 
-    // The display name of a value (an 8-bit value for the book's enumerations, passed as int32).
+    // The display name of a value (a byte-sized enumeration's value is passed as int32).
     using FDisplayNameFunc = FText (*)(int32 Value);
 
     using UField::UField;

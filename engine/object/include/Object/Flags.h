@@ -8,7 +8,7 @@
 // its names read as in the engine (RF_Public, CLASS_Native, FUNC_Native, CPF_Parm); the operators
 // below keep combinations typed.
 
-#define BOOK_FLAG_OPERATORS(Enum)                                                                     \
+#define ENGINE_FLAG_OPERATORS(Enum)                                                                     \
     constexpr Enum operator|(Enum A, Enum B)                                                          \
     {                                                                                                 \
         return static_cast<Enum>(static_cast<std::underlying_type_t<Enum>>(A) |                       \
@@ -37,7 +37,7 @@ enum EObjectFlags : uint32
     // Its load has finished (kept as given: nothing here reads it).
     RF_LoadCompleted = 1u << 6,
 };
-BOOK_FLAG_OPERATORS(EObjectFlags)
+ENGINE_FLAG_OPERATORS(EObjectFlags)
 
 enum EClassFlags : uint32
 {
@@ -53,7 +53,7 @@ enum EClassFlags : uint32
     // Set once the class's reflection is complete.
     CLASS_Constructed = 0x20000000u,
 };
-BOOK_FLAG_OPERATORS(EClassFlags)
+ENGINE_FLAG_OPERATORS(EClassFlags)
 
 enum EFunctionFlags : uint32
 {
@@ -69,7 +69,7 @@ enum EFunctionFlags : uint32
     FUNC_BlueprintCallable = 0x04000000u,
     FUNC_BlueprintPure = 0x10000000u,
 };
-BOOK_FLAG_OPERATORS(EFunctionFlags)
+ENGINE_FLAG_OPERATORS(EFunctionFlags)
 
 enum EPropertyFlags : uint64
 {
@@ -94,4 +94,4 @@ enum EPropertyFlags : uint64
     // Scripts may read the property but not write it: the engine keeps it.
     CPF_BlueprintReadOnly = 1ull << 16,
 };
-BOOK_FLAG_OPERATORS(EPropertyFlags)
+ENGINE_FLAG_OPERATORS(EPropertyFlags)

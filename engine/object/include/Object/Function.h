@@ -60,7 +60,7 @@ struct FFrame
     // Reads the next expression: returns where its value lies and moves on.
     const void* Step()
     {
-        BOOK_CHECK(Code != nullptr && Code->Kind != FScriptExpression::EKind::EndOfParameters);
+        ENGINE_CHECK(Code != nullptr && Code->Kind != FScriptExpression::EKind::EndOfParameters);
         const FScriptExpression& Expression = *Code++;
         MostRecentPropertyAddress = Expression.Kind == FScriptExpression::EKind::Variable ? Expression.Value : nullptr;
         return Expression.Value;
@@ -71,7 +71,7 @@ struct FFrame
     {
         if (Code != nullptr)
         {
-            BOOK_CHECK(Code->Kind == FScriptExpression::EKind::EndOfParameters);
+            ENGINE_CHECK(Code->Kind == FScriptExpression::EKind::EndOfParameters);
             ++Code;
         }
     }

@@ -49,7 +49,7 @@ T* FindObject(UObject* Outer, std::string_view Name)
     return static_cast<T*>(StaticFindObject(T::StaticClass(), Outer, Name));
 }
 
-// The object at an object path ("/Game/Velloquint/Data/E_Spawn.E_Spawn") or the package at a
+// The object at an object path ("/Game/Folder/Package.Object") or the package at a
 // package path. A dynamic type registered under that path and not yet built is built now, and a
 // loadable asset (Object/LoadableAssets.h) not in memory is loaded.
 UObject* FindObjectByPath(std::string_view Path);
@@ -64,7 +64,7 @@ T* LoadObject(std::string_view Path)
     return static_cast<T*>(StaticLoadObject(T::StaticClass(), Path));
 }
 
-// Finds or creates the package of that path (a name such as "/Game/Velloquint/Data/E_Spawn").
+// Finds or creates the package of that path (a name such as "/Game/Folder/Package").
 UPackage* CreatePackage(std::string_view PackagePath);
 UPackage* FindPackage(std::string_view PackagePath);
 // Where objects made without an outer go.

@@ -24,8 +24,8 @@
 //
 //   ReflectClass<AMyActor>(Class)
 //       .Property<&AMyActor::Count>("Count", CPF_Edit | CPF_BlueprintVisible)
-//       .Function<&AMyActor::GetPageFromIndex>("GetPageFromIndex", FUNC_Native | FUNC_Public,
-//                                             {"Index", "IsValid?", "Page"})
+//       .Function<&AMyActor::GetItemFromIndex>("GetItemFromIndex", FUNC_Native | FUNC_Public,
+//                                             {"Index", "IsValid?", "Item"})
 //           .ParamFlags("Index", CPF_ConstParm);
 //
 // The entry routine recorded for a method calls it through the object, so a virtual method's
@@ -257,7 +257,7 @@ struct TFunctionTraitsBase
         if constexpr (bHasReturn)
         {
             R Result = std::apply(Run, Holders);
-            BOOK_CHECK(Stack.Locals != nullptr);
+            ENGINE_CHECK(Stack.Locals != nullptr);
             WriteReturnValue(ParamSlot<Layout, NumArgs>(Stack), std::move(Result));
         }
         else

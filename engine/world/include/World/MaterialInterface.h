@@ -57,7 +57,7 @@ private:
     static void Reflect(UClass* Class);
 };
 
-// A base material asset; content fills its parameters (for example "ColorTint", "PageRenderTexture").
+// A base material asset; content fills its parameters (colours and textures).
 class UMaterial : public UMaterialInterface
 {
 public:

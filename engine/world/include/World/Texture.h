@@ -4,8 +4,8 @@
 #include "Object/Enum.h"
 #include "Object/Object.h"
 
-// Textures and the texture settings the page and its capture actor store. Only the values the game
-// names are listed.
+// Textures and the texture settings content stores on them. Only the values something here uses
+// are listed.
 
 enum TextureGroup : uint8
 {
