@@ -11,7 +11,7 @@ ABP_MasterBook_C* SpawnBook(UWorld* World, int32 PageSlots, int32 Pages, const F
 {
     const FTransform Transform(FRotator(0.0f, 0.0f, 0.0f), Location);
     auto* Book = Cast<ABP_MasterBook_C>(World->SpawnActorDeferred(ABP_MasterBook_C::StaticClass(), Transform));
-    Book->PagesSpawnState = E_Spawn::NewEnumerator0; // SpawnOnEventBeginPlay
+    Book->PagesSpawnState = Spawn_SpawnOnEventBeginPlay;
     Book->BookPageLimit = PageSlots + 2;
     Book->Pages.Empty();
     for (int32 Index = 0; Index < Pages; ++Index)

@@ -65,7 +65,7 @@ void BM_BooksTurningToTheirEnd(benchmark::State& State)
         const auto Start = std::chrono::steady_clock::now();
         for (ABP_MasterBook_C* Book : Books)
         {
-            Book->TurnToPage(E_GoToSelection::NewEnumerator3, 0); // BookEnd
+            Book->TurnToPage(GoToSelection_BookEnd, 0);
         }
         World->Tick(FrameTime);
         ThisRun += Seconds(std::chrono::steady_clock::now() - Start);
@@ -117,7 +117,7 @@ void BM_FillBook(benchmark::State& State)
         State.ResumeTiming();
         for (ABP_MasterPage_C* Page : Pages)
         {
-            Book->AddPageToBook(E_AddPage::NewEnumerator0, Page, false, 0); // FindFreeSlot
+            Book->AddPageToBook(AddPage_FindFreeSlot, Page, false, 0);
         }
         State.PauseTiming();
         if (Book->TotalAmountOfPages != NumPages)

@@ -106,7 +106,7 @@ void BM_QueuedPageTurn(benchmark::State& State)
     {
         State.PauseTiming();
         // Opened at slot 1, with the timers of the previous turn run out.
-        Scene.Book->GoToPageInstantly(E_GoToSelection::NewEnumerator0, 1);
+        Scene.Book->GoToPageInstantly(GoToSelection_SpecificIndex, 1);
         for (int32 Tick = 0; Tick < 200; ++Tick)
         {
             Scene.World->Tick(QueueTimerPeriod);

@@ -50,9 +50,6 @@ int32 CountOnePageLess(int32 Count)
     return static_cast<int32>(static_cast<uint32>(Count) - 1u);
 }
 
-constexpr E_TurnDirection Forward = E_TurnDirection::NewEnumerator0;
-constexpr E_TurnDirection Backward = E_TurnDirection::NewEnumerator1;
-
 // Each tick of a cover move advances its clock by this much: 100 moving ticks, then one that stops.
 constexpr float CoverClockStep = 0.01f;
 // The tick period of the spread that follows a page turn.
@@ -239,7 +236,7 @@ void ABP_MasterBook_C::UserConstructionScript()
     {
         PagesFake->SetMaterial(0, FakePagesMaterial);
     }
-    const bool bSpawnInRadius = PagesSpawnState == E_Spawn::NewEnumerator1;
+    const bool bSpawnInRadius = PagesSpawnState == Spawn_SpawnInRadius;
     if (IsValid(SpawnRadius))
     {
         SpawnRadius->SetVisibility(bSpawnInRadius, true);
@@ -251,7 +248,7 @@ void ABP_MasterBook_C::UserConstructionScript()
     // The stand-in pages show wherever the real ones come later.
     if (IsValid(PagesFake))
     {
-        PagesFake->SetVisibility(bSpawnInRadius || PagesSpawnState == E_Spawn::NewEnumerator4, true);
+        PagesFake->SetVisibility(bSpawnInRadius || PagesSpawnState == Spawn_SpawnOnPickUp, true);
     }
     if (IsValid(SpawnRadius))
     {
@@ -264,11 +261,11 @@ void ABP_MasterBook_C::ReceiveBeginPlay()
     SetBookPhysics();
     switch (PagesSpawnState)
     {
-    case E_Spawn::NewEnumerator0: // SpawnOnEventBeginPlay
+    case Spawn_SpawnOnEventBeginPlay:
         K2Node_SwitchEnum_CmpSuccess = false;
         SpawnPages();
         break;
-    case E_Spawn::NewEnumerator1: // SpawnInRadius
+    case Spawn_SpawnInRadius:
         K2Node_SwitchEnum_CmpSuccess = false;
         // From now on, changing the spawn mode no longer switches the sphere on or off.
         SpawnRadiusOn = true;
@@ -297,7 +294,7 @@ void ABP_MasterBook_C::SetBookPhysics()
     // Pick-up and drop switch physics themselves.
     if (IsValid(BookCollision))
     {
-        BookCollision->SetSimulatePhysics(BookPhysics == E_BookPhysics::NewEnumerator2 || BookPhysics == E_BookPhysics::NewEnumerator3);
+        BookCollision->SetSimulatePhysics(BookPhysics == BookPhysics_PrePickup || BookPhysics == BookPhysics_Both);
     }
 }
 
@@ -327,7 +324,7 @@ void ABP_MasterBook_C::SpawnPageIntoBook(UClass* Class, ABP_MasterPage_C*& OutPa
     AActor* Spawning = UGameplayStatics::BeginDeferredActorSpawnFromClass(this, Class, FTransform::Identity,
                                                                           ESpawnActorCollisionHandlingMethod::AlwaysSpawn, nullptr);
     OutPage = Cast<ABP_MasterPage_C>(UGameplayStatics::FinishSpawningActor(Spawning, FTransform::Identity));
-    AddPageToBook(E_AddPage::NewEnumerator0, OutPage, false, 0);
+    AddPageToBook(AddPage_FindFreeSlot, OutPage, false, 0);
     DestroyIfNotPlaced(OutPage);
 }
 
@@ -444,7 +441,7 @@ bool ABP_MasterBook_C::ChooseSlotForNewPage(E_AddPage AddPageMethod, int32 Speci
 {
     switch (AddPageMethod)
     {
-    case E_AddPage::NewEnumerator0: // FindFreeSlot
+    case AddPage_FindFreeSlot:
     {
         bool bFound = false;
         FindFreePageSlot(bFound, OutSlot);
@@ -454,7 +451,7 @@ bool ABP_MasterBook_C::ChooseSlotForNewPage(E_AddPage AddPageMethod, int32 Speci
         }
         return bFound;
     }
-    case E_AddPage::NewEnumerator1: // SpecificIndex
+    case AddPage_SpecificIndex:
         OutSlot = SpecificIndex;
         // A slot outside the array is refused like a cover: a page there would be counted and
         // attached without holding a slot.
@@ -668,10 +665,10 @@ void ABP_MasterBook_C::IsCurrentPage(E_PageSide PageSide, UClass* CheckIfThisPag
     int32 Slot = 0;
     switch (PageSide)
     {
-    case E_PageSide::NewEnumerator0: // Front
+    case PageSide_Front:
         FindNextIndex(bFound, Slot);
         break;
-    case E_PageSide::NewEnumerator1: // Back
+    case PageSide_Back:
         FindPreviousIndex(bFound, Slot);
         break;
     default:
@@ -747,22 +744,22 @@ void ABP_MasterBook_C::GoToPreviousPage()
 
 TArray<int32>& ABP_MasterBook_C::TurnQueue(E_TurnDirection Direction)
 {
-    return Direction == Forward ? TurnQueueForward : TurnQueueBackwards;
+    return Direction == TurnDirection_Forward ? TurnQueueForward : TurnQueueBackwards;
 }
 
 FTimerHandle& ABP_MasterBook_C::QueueTimer(E_TurnDirection Direction)
 {
-    return Direction == Forward ? Timer_QueueForward : Timer_QueueBackward;
+    return Direction == TurnDirection_Forward ? Timer_QueueForward : Timer_QueueBackward;
 }
 
 void ABP_MasterBook_C::AddToForwardQueue(int32 Index)
 {
-    AddToTurnQueue(Forward, Index);
+    AddToTurnQueue(TurnDirection_Forward, Index);
 }
 
 void ABP_MasterBook_C::AddToBackwardQueue(int32 Index)
 {
-    AddToTurnQueue(Backward, Index);
+    AddToTurnQueue(TurnDirection_Backward, Index);
 }
 
 void ABP_MasterBook_C::AddToTurnQueue(E_TurnDirection Direction, int32 Index)
@@ -774,31 +771,31 @@ void ABP_MasterBook_C::AddToTurnQueue(E_TurnDirection Direction, int32 Index)
     }
     Queue.Add(Index);
     // The finders step past the slot from now on, as if its turn had been played.
-    SetPageQueueAdded(Index, Direction == Forward);
+    SetPageQueueAdded(Index, Direction == TurnDirection_Forward);
     WidgetDebugUpdate();
     FTimerHandle& Timer = QueueTimer(Direction);
     if (!UKismetSystemLibrary::K2_IsValidTimerHandle(Timer))
     {
         // A running timer is left alone: the new entry waits behind the others. The first call comes
         // two periods from now.
-        Timer = UKismetSystemLibrary::K2_SetTimer(this, Direction == Forward ? "PlayQueueForward" : "PlayQueueBackwards", QueueTimerLoop,
-                                                  true, QueueTimerLoop, 0.0f);
+        const char* Function = Direction == TurnDirection_Forward ? "PlayQueueForward" : "PlayQueueBackwards";
+        Timer = UKismetSystemLibrary::K2_SetTimer(this, Function, QueueTimerLoop, true, QueueTimerLoop, 0.0f);
     }
 }
 
 void ABP_MasterBook_C::PlayQueueForward()
 {
-    PlayTurnQueue(Forward);
+    PlayTurnQueue(TurnDirection_Forward);
 }
 
 void ABP_MasterBook_C::PlayQueueBackwards()
 {
-    PlayTurnQueue(Backward);
+    PlayTurnQueue(TurnDirection_Backward);
 }
 
 void ABP_MasterBook_C::PlayTurnQueue(E_TurnDirection Direction)
 {
-    const bool bForward = Direction == Forward;
+    const bool bForward = Direction == TurnDirection_Forward;
     PrintDebug(bForward ? "Playing Queue Forwards" : "Playing Queue Backwards");
     TArray<int32>& Queue = TurnQueue(Direction);
     if (Queue.IsEmpty())
@@ -845,7 +842,7 @@ void ABP_MasterBook_C::TurnSlot(E_TurnDirection Direction, int32 Slot)
     GetPageFromIndex(Slot, bHoldsPage, Page);
     if (bHoldsPage)
     {
-        if (Direction == Forward)
+        if (Direction == TurnDirection_Forward)
         {
             Page->TurnPageForward();
         }
@@ -859,17 +856,17 @@ void ABP_MasterBook_C::TurnSlot(E_TurnDirection Direction, int32 Slot)
 
 void ABP_MasterBook_C::ClearQueueForwards()
 {
-    ClearTurnQueue(Forward);
+    ClearTurnQueue(TurnDirection_Forward);
 }
 
 void ABP_MasterBook_C::ClearQueueBackwards()
 {
-    ClearTurnQueue(Backward);
+    ClearTurnQueue(TurnDirection_Backward);
 }
 
 void ABP_MasterBook_C::CallClearQueue(E_TurnDirection Direction)
 {
-    if (Direction == Forward)
+    if (Direction == TurnDirection_Forward)
     {
         ClearQueueForwards();
     }
@@ -924,10 +921,10 @@ void ABP_MasterBook_C::StartCoverMove(E_TurnDirection Direction, FCoverMove Forw
     FCoverMove Move{};
     switch (Direction)
     {
-    case Forward:
+    case TurnDirection_Forward:
         Move = ForwardMove;
         break;
-    case Backward:
+    case TurnDirection_Backward:
         Move = BackwardMove;
         break;
     default:
@@ -941,7 +938,7 @@ void ABP_MasterBook_C::CoverTransition(int32 CurrentIndex, E_TurnDirection Direc
     float Target = 0.0f;
     switch (Direction)
     {
-    case Forward:
+    case TurnDirection_Forward:
         // The first page turns while the front cover's own move is still opening the book.
         if (CurrentIndex == 1)
         {
@@ -949,7 +946,7 @@ void ABP_MasterBook_C::CoverTransition(int32 CurrentIndex, E_TurnDirection Direc
         }
         Target = ForwardSpreadPosition(CurrentIndex);
         break;
-    case Backward:
+    case TurnDirection_Backward:
         Target = UKismetMathLibrary::MapRangeClamped(static_cast<float>(CurrentIndex), static_cast<float>(TotalAmountOfPages), 1.0f, 2.0f,
                                                      1.0f);
         break;
@@ -1003,18 +1000,18 @@ int32 ABP_MasterBook_C::SelectJumpTarget(E_GoToSelection GoTo, int32 SpesificInd
 {
     switch (GoTo)
     {
-    case E_GoToSelection::NewEnumerator0: // SpecificIndex
+    case GoToSelection_SpecificIndex:
         return SpesificIndex;
-    case E_GoToSelection::NewEnumerator1: // LastValidPage
+    case GoToSelection_LastValidPage:
     {
         bool bFound = false;
         int32 Slot = 0;
         FindLastValidPage(bFound, Slot);
         return Slot;
     }
-    case E_GoToSelection::NewEnumerator2: // BookStart
+    case GoToSelection_BookStart:
         return 0;
-    case E_GoToSelection::NewEnumerator3: // BookEnd
+    case GoToSelection_BookEnd:
         return LastSlot();
     default:
         return 0;
@@ -1110,7 +1107,7 @@ void ABP_MasterBook_C::TurnToPage(E_GoToSelection GoTo, int32 SpesificIndex)
     if (Target > Next)
     {
         // Only BookEnd turns the target itself, which makes the back cover part of the run.
-        QueueForwardRun(Next, Target, GoTo == E_GoToSelection::NewEnumerator3);
+        QueueForwardRun(Next, Target, GoTo == GoToSelection_BookEnd);
     }
     else if (Target < Next)
     {
@@ -1157,15 +1154,15 @@ void ABP_MasterBook_C::PickUpBook(USceneComponent* SceneComponent)
     BookPickedUp = true;
     switch (PagesSpawnState)
     {
-    case E_Spawn::NewEnumerator0: // SpawnOnEventBeginPlay
+    case Spawn_SpawnOnEventBeginPlay:
         break;
-    case E_Spawn::NewEnumerator1: // SpawnInRadius
+    case Spawn_SpawnInRadius:
         if (IsValid(PagesFake))
         {
             PagesFake->SetVisibility(false, true);
         }
         break;
-    case E_Spawn::NewEnumerator4: // SpawnOnPickUp
+    case Spawn_SpawnOnPickUp:
         // A book picked up while held would otherwise lose its pages from the slots while they stay
         // attached and shown, and no drop would ever remove them.
         DestroyHeldPages();
@@ -1260,15 +1257,15 @@ void ABP_MasterBook_C::DropBook(FTransform Transform)
     BookPickedUp = false;
     switch (PagesSpawnState)
     {
-    case E_Spawn::NewEnumerator0: // SpawnOnEventBeginPlay
-    case E_Spawn::NewEnumerator1: // SpawnInRadius
-        GoToPageInstantly(E_GoToSelection::NewEnumerator0, 0);
+    case Spawn_SpawnOnEventBeginPlay:
+    case Spawn_SpawnInRadius:
+        GoToPageInstantly(GoToSelection_SpecificIndex, 0);
         SetCoverAnimation(false);
         SetPageAnimations(false);
         ReleaseCollision(Transform);
         break;
-    case E_Spawn::NewEnumerator4: // SpawnOnPickUp: the pages live only while the book is held.
-        GoToPageInstantly(E_GoToSelection::NewEnumerator0, 0);
+    case Spawn_SpawnOnPickUp: // The pages live only while the book is held.
+        GoToPageInstantly(GoToSelection_SpecificIndex, 0);
         SetCoverAnimation(false);
         DestroyHeldPages();
         ResetSlotsForPickUpPages();
@@ -1315,7 +1312,7 @@ void ABP_MasterBook_C::ReleaseCollision(const FTransform& Transform)
     }
     if (IsValid(BookCollision))
     {
-        BookCollision->SetSimulatePhysics(BookPhysics == E_BookPhysics::NewEnumerator1 || BookPhysics == E_BookPhysics::NewEnumerator3);
+        BookCollision->SetSimulatePhysics(BookPhysics == BookPhysics_OnDrop || BookPhysics == BookPhysics_Both);
     }
 }
 
@@ -1328,7 +1325,7 @@ void ABP_MasterBook_C::SetBookVisibility(bool BookVisibility, int32 IndexOnVisib
         ABP_MasterPage_C* Page = nullptr;
         GetPageFromIndex(IndexOnVisible, bHoldsPage, Page);
         // A cover or an empty slot closes the book at the front.
-        GoToPageInstantly(E_GoToSelection::NewEnumerator0, bHoldsPage ? IndexOnVisible : 0);
+        GoToPageInstantly(GoToSelection_SpecificIndex, bHoldsPage ? IndexOnVisible : 0);
     }
     for (int32 Slot = 0; Slot < PageArray.Num(); ++Slot)
     {
@@ -1366,11 +1363,11 @@ void ABP_MasterBook_C::GetPageWidget(int32 Index, E_PageSide Side, bool& Success
     UClass* FaceClass = nullptr;
     switch (Side)
     {
-    case E_PageSide::NewEnumerator0: // Front
+    case PageSide_Front:
         FaceWidget = Page->FrontWidgetReference;
         FaceClass = Page->Widget_Front;
         break;
-    case E_PageSide::NewEnumerator1: // Back
+    case PageSide_Back:
         FaceWidget = Page->BackWidgetReference;
         FaceClass = Page->Widget_Back;
         break;

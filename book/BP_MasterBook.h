@@ -210,10 +210,10 @@ public:
     bool BookRandomSize = false;
     float BookRandomSizeMin = 0.8f;
     float BookRandomSizeMax = 1.2f;
-    E_BookPhysics BookPhysics = E_BookPhysics::NewEnumerator3; // Both
+    E_BookPhysics BookPhysics = BookPhysics_Both;
     UMaterialInterface* CoverMaterial = nullptr;
     bool BookVisible = true;
-    E_Spawn PagesSpawnState = E_Spawn::NewEnumerator4; // SpawnOnPickUp
+    E_Spawn PagesSpawnState = Spawn_SpawnOnPickUp;
     float PagesSpawnRadius = 250.0f;
     bool SpawnRadiusOn = false;
     bool CanPickUpBook = true;

@@ -79,9 +79,9 @@ int32 RenderTargetSize(E_WidgetPageResolution Resolution)
 {
     switch (Resolution)
     {
-    case E_WidgetPageResolution::NewEnumerator2: // 1024x1024
+    case WidgetPageResolution_1024x1024:
         return SmallTargetSize;
-    case E_WidgetPageResolution::NewEnumerator3: // 2048x2048
+    case WidgetPageResolution_2048x2048:
         return LargeTargetSize;
     default:
         return 0;

@@ -60,7 +60,7 @@ public:
     // --- Settings and state ---
     UTextureRenderTarget2D* PageRenderTarget = nullptr;
     ABP_MasterPage_C* ParentPage = nullptr;
-    E_WidgetPageResolution TextureResolution = E_WidgetPageResolution::NewEnumerator2; // 1024x1024
+    E_WidgetPageResolution TextureResolution = WidgetPageResolution_1024x1024;
     // Stored only: the render target never takes it.
     TextureMipGenSettings MipMapSettings = TMGS_NoMipmaps;
     TextureGroup TextureGroupSetting = TEXTUREGROUP_UI;

@@ -80,7 +80,7 @@ public:
     UClass* Widget_Front = nullptr;
     UClass* Widget_Back = nullptr;
     ABP_MasterCapturePage_C* CapturePageReference = nullptr;
-    E_WidgetPageResolution WidgetResolution = E_WidgetPageResolution::NewEnumerator2; // 1024x1024
+    E_WidgetPageResolution WidgetResolution = WidgetPageResolution_1024x1024;
     TextureMipGenSettings WidgetMipMapSetting = TMGS_FromTextureGroup;
     TextureGroup WidgetTextureGroup = TEXTUREGROUP_UI;
     ETextureRenderTargetFormat WidgetFormat = RTF_RGBA8;
@@ -89,7 +89,7 @@ public:
     UMaterialInterface* PageMaterial = nullptr;
     UUserWidget* BackWidgetReference = nullptr;
     UUserWidget* FrontWidgetReference = nullptr;
-    E_AddPage PagePickUpMethod = E_AddPage::NewEnumerator0; // FindFreeSlot
+    E_AddPage PagePickUpMethod = AddPage_FindFreeSlot;
     int32 PageSpecificIndex = 0;
     UClass* LockedToBook = nullptr;
 

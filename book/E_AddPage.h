@@ -12,5 +12,9 @@ enum class E_AddPage : uint8
     E_MAX = 2,
 };
 
+// The enumerators under their display texts, as the code names them.
+inline constexpr E_AddPage AddPage_FindFreeSlot = E_AddPage::NewEnumerator0;
+inline constexpr E_AddPage AddPage_SpecificIndex = E_AddPage::NewEnumerator1;
+
 template <>
 UEnum* StaticEnum<E_AddPage>();

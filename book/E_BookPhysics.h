@@ -14,5 +14,11 @@ enum class E_BookPhysics : uint8
     E_MAX = 4,
 };
 
+// The enumerators under their display texts, as the code names them.
+inline constexpr E_BookPhysics BookPhysics_NoPhysics = E_BookPhysics::NewEnumerator0;
+inline constexpr E_BookPhysics BookPhysics_OnDrop = E_BookPhysics::NewEnumerator1;
+inline constexpr E_BookPhysics BookPhysics_PrePickup = E_BookPhysics::NewEnumerator2;
+inline constexpr E_BookPhysics BookPhysics_Both = E_BookPhysics::NewEnumerator3;
+
 template <>
 UEnum* StaticEnum<E_BookPhysics>();

@@ -14,5 +14,11 @@ enum class E_CoverState : uint8
     E_MAX = 4,
 };
 
+// The enumerators under their display texts, as the code names them.
+inline constexpr E_CoverState CoverState_None = E_CoverState::NewEnumerator0;
+inline constexpr E_CoverState CoverState_Front = E_CoverState::NewEnumerator1;
+inline constexpr E_CoverState CoverState_Middle = E_CoverState::NewEnumerator2;
+inline constexpr E_CoverState CoverState_Back = E_CoverState::NewEnumerator3;
+
 template <>
 UEnum* StaticEnum<E_CoverState>();

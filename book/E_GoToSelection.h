@@ -14,5 +14,11 @@ enum class E_GoToSelection : uint8
     E_MAX = 4,
 };
 
+// The enumerators under their display texts, as the code names them.
+inline constexpr E_GoToSelection GoToSelection_SpecificIndex = E_GoToSelection::NewEnumerator0;
+inline constexpr E_GoToSelection GoToSelection_LastValidPage = E_GoToSelection::NewEnumerator1;
+inline constexpr E_GoToSelection GoToSelection_BookStart = E_GoToSelection::NewEnumerator2;
+inline constexpr E_GoToSelection GoToSelection_BookEnd = E_GoToSelection::NewEnumerator3;
+
 template <>
 UEnum* StaticEnum<E_GoToSelection>();

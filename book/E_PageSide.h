@@ -12,5 +12,9 @@ enum class E_PageSide : uint8
     E_MAX = 2,
 };
 
+// The enumerators under their display texts, as the code names them.
+inline constexpr E_PageSide PageSide_Front = E_PageSide::NewEnumerator0;
+inline constexpr E_PageSide PageSide_Back = E_PageSide::NewEnumerator1;
+
 template <>
 UEnum* StaticEnum<E_PageSide>();

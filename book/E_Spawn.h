@@ -13,5 +13,10 @@ enum class E_Spawn : uint8
     E_MAX = 3,
 };
 
+// The enumerators under their display texts, as the code names them.
+inline constexpr E_Spawn Spawn_SpawnOnEventBeginPlay = E_Spawn::NewEnumerator0;
+inline constexpr E_Spawn Spawn_SpawnInRadius = E_Spawn::NewEnumerator1;
+inline constexpr E_Spawn Spawn_SpawnOnPickUp = E_Spawn::NewEnumerator4;
+
 template <>
 UEnum* StaticEnum<E_Spawn>();

@@ -12,5 +12,9 @@ enum class E_TurnDirection : uint8
     E_MAX = 2,
 };
 
+// The enumerators under their display texts, as the code names them.
+inline constexpr E_TurnDirection TurnDirection_Forward = E_TurnDirection::NewEnumerator0;
+inline constexpr E_TurnDirection TurnDirection_Backward = E_TurnDirection::NewEnumerator1;
+
 template <>
 UEnum* StaticEnum<E_TurnDirection>();

@@ -12,5 +12,9 @@ enum class E_WidgetPageResolution : uint8
     E_MAX = 2,
 };
 
+// The enumerators under their display texts, as the code names them.
+inline constexpr E_WidgetPageResolution WidgetPageResolution_1024x1024 = E_WidgetPageResolution::NewEnumerator2;
+inline constexpr E_WidgetPageResolution WidgetPageResolution_2048x2048 = E_WidgetPageResolution::NewEnumerator3;
+
 template <>
 UEnum* StaticEnum<E_WidgetPageResolution>();

@@ -21,8 +21,6 @@
 
 namespace
 {
-constexpr E_AddPage FindFreeSlot = E_AddPage::NewEnumerator0;
-constexpr E_AddPage SpecificIndex = E_AddPage::NewEnumerator1;
 
 class AddPageTest : public FBookWorldTest
 {
@@ -61,18 +59,18 @@ struct FPlacementCase
 };
 
 const std::vector<FPlacementCase> PlacementCases = {
-    {"first page into a closed empty book", {}, {}, {}, FindFreeSlot, 0, 1, false},
-    {"a free slot fills the first gap", {1, 2, 4}, {}, {}, FindFreeSlot, 0, 3, false},
-    {"a specific free slot", {1, 2}, {}, {}, SpecificIndex, 7, 7, false},
-    {"the index is ignored when a free slot is asked for", {}, {}, {}, FindFreeSlot, 9, 1, false},
-    {"opened at slot 5: a slot below joins the turned stack", {1, 2, 4, 5, 6}, {0, 1, 2, 4}, {}, SpecificIndex, 3, 3, true},
-    {"opened at slot 5: a slot above joins the unturned stack", {1, 2, 4, 5, 6}, {0, 1, 2, 4}, {}, SpecificIndex, 7, 7, false},
+    {"first page into a closed empty book", {}, {}, {}, AddPage_FindFreeSlot, 0, 1, false},
+    {"a free slot fills the first gap", {1, 2, 4}, {}, {}, AddPage_FindFreeSlot, 0, 3, false},
+    {"a specific free slot", {1, 2}, {}, {}, AddPage_SpecificIndex, 7, 7, false},
+    {"the index is ignored when a free slot is asked for", {}, {}, {}, AddPage_FindFreeSlot, 9, 1, false},
+    {"opened at slot 5: a slot below joins the turned stack", {1, 2, 4, 5, 6}, {0, 1, 2, 4}, {}, AddPage_SpecificIndex, 3, 3, true},
+    {"opened at slot 5: a slot above joins the unturned stack", {1, 2, 4, 5, 6}, {0, 1, 2, 4}, {}, AddPage_SpecificIndex, 7, 7, false},
     // The next page to turn is in slot 6, so the empty slot 5 lies on the turned side.
-    {"a gap just below the next page joins the turned stack", {1, 2, 4, 6}, {0, 1, 2, 4}, {}, SpecificIndex, 5, 5, true},
-    {"opened past the last page: every slot is turned", {1, 2, 3}, {}, {0, 1, 2, 3, 26}, FindFreeSlot, 0, 4, true},
-    {"opened past the last page, a slot far above", {1, 2, 3}, {}, {0, 1, 2, 3, 26}, SpecificIndex, 20, 20, true},
-    {"queued turns count as turned", {1, 2, 3}, {0}, {1, 2}, SpecificIndex, 10, 10, false},
-    {"queued turns count as turned, below", {1, 2, 4}, {0}, {1, 2}, SpecificIndex, 3, 3, true},
+    {"a gap just below the next page joins the turned stack", {1, 2, 4, 6}, {0, 1, 2, 4}, {}, AddPage_SpecificIndex, 5, 5, true},
+    {"opened past the last page: every slot is turned", {1, 2, 3}, {}, {0, 1, 2, 3, 26}, AddPage_FindFreeSlot, 0, 4, true},
+    {"opened past the last page, a slot far above", {1, 2, 3}, {}, {0, 1, 2, 3, 26}, AddPage_SpecificIndex, 20, 20, true},
+    {"queued turns count as turned", {1, 2, 3}, {0}, {1, 2}, AddPage_SpecificIndex, 10, 10, false},
+    {"queued turns count as turned, below", {1, 2, 4}, {0}, {1, 2}, AddPage_SpecificIndex, 3, 3, true},
 };
 
 TEST_F(AddPageTest, PageTakesItsSlotPoseAndFlags)
@@ -173,14 +171,14 @@ struct FRefusalCase
 };
 
 const std::vector<FRefusalCase> RefusalCases = {
-    {"no free page slot", {}, FindFreeSlot, 0, "No free slots in this book"},
-    {"the front cover", {}, SpecificIndex, 0, "Index is already valid"},
-    {"the back cover", {}, SpecificIndex, 26, "Index is already valid"},
-    {"a slot that holds a page", {5}, SpecificIndex, 5, "Index is already valid"},
-    {"just past the back cover", {}, SpecificIndex, 27, "Index is already valid"},
-    {"far past the back cover", {}, SpecificIndex, 2147483647, "Index is already valid"},
-    {"just below the front cover", {}, SpecificIndex, -1, "Index is already valid"},
-    {"far below the front cover", {}, SpecificIndex, -2147483647 - 1, "Index is already valid"},
+    {"no free page slot", {}, AddPage_FindFreeSlot, 0, "No free slots in this book"},
+    {"the front cover", {}, AddPage_SpecificIndex, 0, "Index is already valid"},
+    {"the back cover", {}, AddPage_SpecificIndex, 26, "Index is already valid"},
+    {"a slot that holds a page", {5}, AddPage_SpecificIndex, 5, "Index is already valid"},
+    {"just past the back cover", {}, AddPage_SpecificIndex, 27, "Index is already valid"},
+    {"far past the back cover", {}, AddPage_SpecificIndex, 2147483647, "Index is already valid"},
+    {"just below the front cover", {}, AddPage_SpecificIndex, -1, "Index is already valid"},
+    {"far below the front cover", {}, AddPage_SpecificIndex, -2147483647 - 1, "Index is already valid"},
     {"a method that is no method", {}, E_AddPage::E_MAX, 3, nullptr},
     {"a byte beyond the methods", {}, static_cast<E_AddPage>(77), 3, nullptr},
 };
@@ -192,7 +190,7 @@ TEST_F(AddPageTest, RefusedPageChangesNothingAndStaysLoose)
         SCOPED_TRACE(Case.Name);
         ABP_MasterBook_C* Book = SpawnBook(ADerivedBook_C::StaticClass());
         Book->DebugPrintToLog = true;
-        if (Case.Method == FindFreeSlot)
+        if (Case.Method == AddPage_FindFreeSlot)
         {
             for (int32 Slot = 1; Slot <= 25; ++Slot)
             {
@@ -246,7 +244,7 @@ TEST_F(AddPageTest, RefusalMessagesFollowTheBooksDebugSwitches)
             Book->DebugPrintToLog = bToLog;
             FScopedScreenMessageCapture Screen;
             FScopedLogCapture Log;
-            Book->AddPageToBook(SpecificIndex, SpawnPage(), false, 0);
+            Book->AddPageToBook(AddPage_SpecificIndex, SpawnPage(), false, 0);
             ASSERT_EQ(Screen.Messages().Num(), bToScreen ? 1 : 0);
             if (bToScreen)
             {
@@ -267,7 +265,7 @@ TEST_F(AddPageTest, SlotWhosePageIsBeingDestroyedTakesTheNewPage)
     ABP_MasterPage_C* Old = AddPages(Book, {2})[0];
     Old->K2_DestroyActor();
     ABP_MasterPage_C* New = SpawnPage();
-    AddByName(Book, SpecificIndex, New, false, 2);
+    AddByName(Book, AddPage_SpecificIndex, New, false, 2);
     EXPECT_EQ(Book->PageArray[2], New);
     EXPECT_EQ(Book->TotalAmountOfPages, 2);
 }
@@ -285,10 +283,10 @@ TEST_F(AddPageTest, PickedUpPageBeyondTheSpawnListJoinsIt)
         bool bJoinsList;
     };
     const FCase Cases[] = {
-        {"picked up into the fourth slot", {1, 2, 3}, FindFreeSlot, 0, true, 4, true},
-        {"picked up into a free slot inside the list", {1, 3}, SpecificIndex, 2, true, 2, false},
-        {"picked up into slot 3 of a 3-class list", {1, 2}, SpecificIndex, 3, true, 3, true},
-        {"added, not picked up", {1, 2, 3}, FindFreeSlot, 0, false, 4, false},
+        {"picked up into the fourth slot", {1, 2, 3}, AddPage_FindFreeSlot, 0, true, 4, true},
+        {"picked up into a free slot inside the list", {1, 3}, AddPage_SpecificIndex, 2, true, 2, false},
+        {"picked up into slot 3 of a 3-class list", {1, 2}, AddPage_SpecificIndex, 3, true, 3, true},
+        {"added, not picked up", {1, 2, 3}, AddPage_FindFreeSlot, 0, false, 4, false},
     };
     for (const FCase& Case : Cases)
     {
@@ -328,7 +326,7 @@ TEST_F(AddPageTest, InvalidPageStillTakesItsSlotCountAndFlags)
             Destroyed->K2_DestroyActor();
         }
         MarkTurned(Book, {0});
-        AddByName(Book, FindFreeSlot, Destroyed, true, 0);
+        AddByName(Book, AddPage_FindFreeSlot, Destroyed, true, 0);
         EXPECT_EQ(Book->PageArray[1], Destroyed) << "the reference as passed";
         EXPECT_EQ(Book->TotalAmountOfPages, 1);
         EXPECT_TRUE(Book->PageStartedTurn[1]);
@@ -353,7 +351,7 @@ TEST_F(AddPageTest, SlotOutsideTheBookReportsItsReadAndIsRefused)
     ARecordingPage_C* Page = SpawnPageOf<ARecordingPage_C>();
     FScopedScriptMessageCapture Messages;
     FScopedLogCapture Log;
-    AddByName(Book, SpecificIndex, Page, true, 30);
+    AddByName(Book, AddPage_SpecificIndex, Page, true, 30);
 
     // Only the occupancy read reports: no slot or flag write is tried.
     ASSERT_EQ(Messages.Messages().Num(), 1);
@@ -372,7 +370,7 @@ TEST_F(AddPageTest, LargestPageCountWrapsRoundAsScriptsCount)
     ABP_MasterBook_C* Book = SpawnBook();
     Book->TotalAmountOfPages = 2147483647;
     ARecordingPage_C* Page = SpawnPageOf<ARecordingPage_C>();
-    Book->AddPageToBook(FindFreeSlot, Page, false, 0);
+    Book->AddPageToBook(AddPage_FindFreeSlot, Page, false, 0);
     EXPECT_EQ(Book->TotalAmountOfPages, -2147483647 - 1);
     ASSERT_EQ(Page->AddedToBookCalls.size(), 1u);
     EXPECT_EQ(Page->AddedToBookCalls[0].OrderNumber, -2147483647 - 1);
@@ -384,7 +382,7 @@ TEST_F(AddPageTest, LoosePageIsPickedUpIntoABookByItsSettings)
     ABP_MasterBook_C* Book = SpawnBook();
     AddPages(Book, {1, 2});
     ABP_MasterPage_C* Page = SpawnPage();
-    Page->PagePickUpMethod = SpecificIndex;
+    Page->PagePickUpMethod = AddPage_SpecificIndex;
     Page->PageSpecificIndex = 6;
     FReflectedCall Call(Page, "PickUpPage");
     Call.Set("Book", Book);
@@ -395,7 +393,7 @@ TEST_F(AddPageTest, LoosePageIsPickedUpIntoABookByItsSettings)
 
     // The asked slot is taken: the page stays loose, collision on.
     ABP_MasterPage_C* Second = SpawnPage();
-    Second->PagePickUpMethod = SpecificIndex;
+    Second->PagePickUpMethod = AddPage_SpecificIndex;
     Second->PageSpecificIndex = 6;
     Second->PickUpPage(Book);
     EXPECT_EQ(Book->PageArray[6], Page);

@@ -29,9 +29,6 @@
 
 namespace
 {
-constexpr E_Spawn SpawnOnEventBeginPlay = E_Spawn::NewEnumerator0;
-constexpr E_Spawn SpawnInRadius = E_Spawn::NewEnumerator1;
-constexpr E_Spawn SpawnOnPickUp = E_Spawn::NewEnumerator4;
 
 constexpr const char* BeginOverlap = "BndEvt__Sphere_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature";
 constexpr const char* EndOverlap = "BndEvt__Sphere_K2Node_ComponentBoundEvent_3_ComponentEndOverlapSignature__DelegateSignature";
@@ -111,7 +108,7 @@ protected:
     ABP_MasterBook_C* SpawnRadiusBook(const TArray<UClass*>& Pages)
     {
         return SpawnBookWith([&Pages](ABP_MasterBook_C& Book) {
-            Book.PagesSpawnState = SpawnInRadius;
+            Book.PagesSpawnState = Spawn_SpawnInRadius;
             Book.Pages = Pages;
         });
     }
@@ -235,9 +232,9 @@ struct FSpawnModeCase
 };
 
 const FSpawnModeCase SpawnModeCases[] = {
-    {"SpawnOnEventBeginPlay", SpawnOnEventBeginPlay, false, ECollisionEnabled::NoCollision, false, false, false, 3, 3, 3},
-    {"SpawnInRadius", SpawnInRadius, true, ECollisionEnabled::QueryOnly, true, true, false, 0, 3, 0},
-    {"SpawnOnPickUp", SpawnOnPickUp, false, ECollisionEnabled::NoCollision, true, false, true, 0, 0, 0},
+    {"SpawnOnEventBeginPlay", Spawn_SpawnOnEventBeginPlay, false, ECollisionEnabled::NoCollision, false, false, false, 3, 3, 3},
+    {"SpawnInRadius", Spawn_SpawnInRadius, true, ECollisionEnabled::QueryOnly, true, true, false, 0, 3, 0},
+    {"SpawnOnPickUp", Spawn_SpawnOnPickUp, false, ECollisionEnabled::NoCollision, true, false, true, 0, 0, 0},
     {"a value beyond the modes", E_Spawn::E_MAX, false, ECollisionEnabled::NoCollision, false, false, true, 0, 0, 0},
 };
 
@@ -264,7 +261,7 @@ TEST_F(BookSetupTest, SpawnModeDecidesSphereStandInAndWhenPagesComeAndGo)
 
         // Just inside the radius, then out again.
         MovePlayer(FVector(399.0f, 0.0f, 0.0f));
-        EXPECT_EQ(World->GetOverlaps().IsOverlapping(Sphere, Player()), Case.Mode == SpawnInRadius);
+        EXPECT_EQ(World->GetOverlaps().IsOverlapping(Sphere, Player()), Case.Mode == Spawn_SpawnInRadius);
         EXPECT_EQ(CountPagesIn(Book), Case.PagesInside);
         MovePlayer(Outside);
         EXPECT_EQ(CountPagesIn(Book), Case.PagesAfterLeaving);
@@ -309,14 +306,14 @@ TEST_F(BookSetupTest, SpawnModeChangedAfterBeginPlaySwitchesNothing)
 {
     MovePlayer(Outside);
     ABP_MasterBook_C* InRadius = SpawnRadiusBook(PlainPages(2));
-    InRadius->PagesSpawnState = SpawnOnPickUp;
+    InRadius->PagesSpawnState = Spawn_SpawnOnPickUp;
     MovePlayer(Inside);
     EXPECT_EQ(CountPagesIn(InRadius), 2) << "the sphere stays on";
     MovePlayer(Outside);
 
     // A sphere that overlaps without having been switched on at begin play does nothing.
     ABP_MasterBook_C* OnPickUp = SpawnBookWith([](ABP_MasterBook_C& Settings) { Settings.Pages = PlainPages(2); });
-    OnPickUp->PagesSpawnState = SpawnInRadius;
+    OnPickUp->PagesSpawnState = Spawn_SpawnInRadius;
     OnPickUp->SpawnRadius->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
     MovePlayer(Inside);
     EXPECT_TRUE(World->GetOverlaps().IsOverlapping(OnPickUp->SpawnRadius, Player()));
@@ -515,7 +512,7 @@ TEST_F(BookSetupTest, PagesBeyondTheFreeSlotsAreDestroyedWithTheirCaptures)
     Classes.Add(ABP_PageWidgets_C::StaticClass());
     FScopedLogCapture Log;
     ABP_MasterBook_C* Book = SpawnBookWith([&Classes](ABP_MasterBook_C& Settings) {
-        Settings.PagesSpawnState = SpawnOnEventBeginPlay;
+        Settings.PagesSpawnState = Spawn_SpawnOnEventBeginPlay;
         Settings.Pages = Classes;
         Settings.DebugPrintToLog = true;
     });
@@ -629,7 +626,7 @@ TEST_F(BookSetupTest, RemovePagesCountsOutOnePagePerPageDestroyedAsScriptsCount)
 
 TEST_F(BookSetupTest, SampleBookSpawnedAtBeginPlayHoldsSixPagesInStackOrder)
 {
-    ABP_MasterBook_C* Book = SpawnBookWith([](ABP_MasterBook_C& Settings) { Settings.PagesSpawnState = SpawnOnEventBeginPlay; },
+    ABP_MasterBook_C* Book = SpawnBookWith([](ABP_MasterBook_C& Settings) { Settings.PagesSpawnState = Spawn_SpawnOnEventBeginPlay; },
                                            ABP_BookSample_C::StaticClass());
     ASSERT_EQ(Book->GetClass(), FindObjectByPath("/Game/Sample/BP_BookSample.BP_BookSample_C"));
     EXPECT_EQ(Book->GetClass()->GetSuperClass(), ABP_MasterBook_C::StaticClass());
@@ -739,10 +736,10 @@ TEST_F(BookSetupTest, EveryConstructionDrawsOneNewSize)
 TEST_F(BookSetupTest, PhysicsBeforePickUpFollowsTheMode)
 {
     const std::pair<E_BookPhysics, bool> Cases[] = {
-        {E_BookPhysics::NewEnumerator0, false}, // NoPhysics
-        {E_BookPhysics::NewEnumerator1, false}, // OnDrop
-        {E_BookPhysics::NewEnumerator2, true},  // PrePickup
-        {E_BookPhysics::NewEnumerator3, true},  // Both
+        {BookPhysics_NoPhysics, false},
+        {BookPhysics_OnDrop, false},
+        {BookPhysics_PrePickup, true},
+        {BookPhysics_Both, true},
         {E_BookPhysics::E_MAX, false},
     };
     for (const auto& [Physics, bSimulates] : Cases)

@@ -43,7 +43,7 @@ TArray<ABP_MasterPage_C*> FBookWorldTest::AddPages(ABP_MasterBook_C* Book, std::
     for (int32 Slot : Slots)
     {
         ABP_MasterPage_C* Page = SpawnPage(PageClass);
-        Book->AddPageToBook(E_AddPage::NewEnumerator1, Page, false, Slot);
+        Book->AddPageToBook(AddPage_SpecificIndex, Page, false, Slot);
         Added.Add(Page);
     }
     return Added;

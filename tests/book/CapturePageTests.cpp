@@ -28,8 +28,6 @@
 
 namespace
 {
-constexpr E_WidgetPageResolution Resolution1024 = E_WidgetPageResolution::NewEnumerator2;
-constexpr E_WidgetPageResolution Resolution2048 = E_WidgetPageResolution::NewEnumerator3;
 
 // The capture timer's period: ticks of exactly this length make one timer call each.
 constexpr float CapturePeriod = 0.1f;
@@ -202,7 +200,7 @@ TEST_F(CapturePageTest, FreshCaptureActorHasItsDefaults)
     const ABP_MasterCapturePage_C* Capture = SpawnCapture();
     EXPECT_EQ(Capture->PageRenderTarget, nullptr);
     EXPECT_EQ(Capture->ParentPage, nullptr);
-    EXPECT_EQ(Capture->TextureResolution, Resolution1024);
+    EXPECT_EQ(Capture->TextureResolution, WidgetPageResolution_1024x1024);
     EXPECT_EQ(Capture->MipMapSettings, TMGS_NoMipmaps);
     EXPECT_EQ(Capture->TextureGroupSetting, TEXTUREGROUP_UI);
     EXPECT_EQ(Capture->Format, RTF_RGBA8);
@@ -211,7 +209,7 @@ TEST_F(CapturePageTest, FreshCaptureActorHasItsDefaults)
     EXPECT_FALSE(Capture->Timer_CaptureWidget.IsValid());
     EXPECT_EQ(Capture->WidgetCaptureTimer, 0.0f);
     EXPECT_EQ(Capture->K2Node_CustomEvent_WidgetFront, nullptr);
-    EXPECT_EQ(Capture->K2Node_CustomEvent_TextureResolution, Resolution1024);
+    EXPECT_EQ(Capture->K2Node_CustomEvent_TextureResolution, WidgetPageResolution_1024x1024);
 }
 
 // --- The page's begin play ---
@@ -219,7 +217,7 @@ TEST_F(CapturePageTest, FreshCaptureActorHasItsDefaults)
 TEST_F(CapturePageTest, PageWithWidgetsSpawnsItsCaptureFarBelowAndHandsItEverything)
 {
     ABP_MasterPage_C* Page = SpawnWidgetPage(true, true, [](ABP_MasterPage_C& Settings) {
-        Settings.WidgetResolution = Resolution2048;
+        Settings.WidgetResolution = WidgetPageResolution_2048x2048;
         Settings.WidgetMipMapSetting = TMGS_NoMipmaps;
         Settings.WidgetTextureGroup = TEXTUREGROUP_World;
         Settings.WidgetFormat = RTF_RGBA8;
@@ -234,11 +232,11 @@ TEST_F(CapturePageTest, PageWithWidgetsSpawnsItsCaptureFarBelowAndHandsItEveryth
     EXPECT_EQ(Capture->GetOwner(), nullptr);
 
     // The settings, as the last call kept them, and in effect.
-    EXPECT_EQ(Capture->K2Node_CustomEvent_TextureResolution, Resolution2048);
+    EXPECT_EQ(Capture->K2Node_CustomEvent_TextureResolution, WidgetPageResolution_2048x2048);
     EXPECT_EQ(Capture->K2Node_CustomEvent_MipMapSettings, TMGS_NoMipmaps);
     EXPECT_EQ(Capture->K2Node_CustomEvent_TextureGroup, TEXTUREGROUP_World);
     EXPECT_EQ(Capture->K2Node_CustomEvent_Format, RTF_RGBA8);
-    EXPECT_EQ(Capture->TextureResolution, Resolution2048);
+    EXPECT_EQ(Capture->TextureResolution, WidgetPageResolution_2048x2048);
     EXPECT_EQ(Capture->TextureGroupSetting, TEXTUREGROUP_World);
     EXPECT_EQ(Capture->PageRenderTarget->SizeX, 2018);
     EXPECT_EQ(Capture->PageRenderTarget->LODGroup, TEXTUREGROUP_World);
@@ -349,8 +347,8 @@ struct FRenderTargetCase
 TEST_F(CapturePageTest, ResolutionGivesTheSquareTargetOrNone)
 {
     const FRenderTargetCase Cases[] = {
-        {"1024x1024", Resolution1024, 1024},
-        {"2048x2048 is 2018 wide", Resolution2048, 2018},
+        {"1024x1024", WidgetPageResolution_1024x1024, 1024},
+        {"2048x2048 is 2018 wide", WidgetPageResolution_2048x2048, 2018},
         {"the value after the last", E_WidgetPageResolution::E_MAX, 0},
         {"a byte far beyond", static_cast<E_WidgetPageResolution>(200), 0},
     };
@@ -388,7 +386,7 @@ TEST_F(CapturePageTest, NewSettingsTakeEffectAtTheNextRenderTarget)
     ABP_MasterCapturePage_C* Capture = SpawnCapture();
     const auto Format = static_cast<ETextureRenderTargetFormat>(6);
     FReflectedCall Settings(Capture, "SetRenderTextureSettings");
-    Settings.Set<E_WidgetPageResolution>("TextureResolution", Resolution2048)
+    Settings.Set<E_WidgetPageResolution>("TextureResolution", WidgetPageResolution_2048x2048)
         .Set<TextureMipGenSettings>("MipMapSettings", TMGS_FromTextureGroup)
         .Set<TextureGroup>("TextureGroup", TEXTUREGROUP_World)
         .Set<ETextureRenderTargetFormat>("Format", Format);

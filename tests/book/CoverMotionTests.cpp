@@ -113,12 +113,13 @@ struct FMoveCase
 };
 
 const std::vector<FMoveCase> MoveCases = {
-    {"front cover forward opens the book", ECoverOperation::FrontCover, Forward, 0, 0.0f, 1.0f, 0.0075f},
-    {"front cover backward closes it", ECoverOperation::FrontCover, Backward, 0, 1.0f, 0.0f, 0.01f},
-    {"back cover forward closes it on the back", ECoverOperation::BackCover, Forward, 0, 2.0f, 3.0f, 0.01f},
-    {"back cover backward opens it again", ECoverOperation::BackCover, Backward, 0, 3.0f, 2.0f, 0.0075f},
-    {"a forward page turn spreads to 1 + index / pages", ECoverOperation::Transition, Forward, 4, 1.2f, 1.4f, 0.005f},
-    {"a backward page turn maps the pages down to 1", ECoverOperation::Transition, Backward, 4, 1.4f, 1.0f + 3.0f / 9.0f, 0.005f},
+    {"front cover forward opens the book", ECoverOperation::FrontCover, TurnDirection_Forward, 0, 0.0f, 1.0f, 0.0075f},
+    {"front cover backward closes it", ECoverOperation::FrontCover, TurnDirection_Backward, 0, 1.0f, 0.0f, 0.01f},
+    {"back cover forward closes it on the back", ECoverOperation::BackCover, TurnDirection_Forward, 0, 2.0f, 3.0f, 0.01f},
+    {"back cover backward opens it again", ECoverOperation::BackCover, TurnDirection_Backward, 0, 3.0f, 2.0f, 0.0075f},
+    {"a forward page turn spreads to 1 + index / pages", ECoverOperation::Transition, TurnDirection_Forward, 4, 1.2f, 1.4f, 0.005f},
+    {"a backward page turn maps the pages down to 1", ECoverOperation::Transition, TurnDirection_Backward, 4, 1.4f, 1.0f + 3.0f / 9.0f,
+     0.005f},
 };
 
 TEST_F(CoverMotionTest, EachOperationMovesTheCoverToItsTargetAtItsPeriod)
@@ -161,8 +162,8 @@ TEST_F(CoverMotionTest, MoveEndsTheSinglePrecisionFractionShortOfItsTarget)
     };
     // 0 to 3 stops at 2.999998; 1 to 0 at 0.00000066.
     const FShortfallCase Cases[] = {
-        {"TurnBackCover", Forward, 0.0f, 2.99999809f},
-        {"TurnFrontCover", Backward, 1.0f, 6.55651093e-07f},
+        {"TurnBackCover", TurnDirection_Forward, 0.0f, 2.99999809f},
+        {"TurnFrontCover", TurnDirection_Backward, 1.0f, 6.55651093e-07f},
     };
     for (const FShortfallCase& Case : Cases)
     {
@@ -183,7 +184,7 @@ TEST_F(CoverMotionTest, TicksCountPeriodsWhateverTheFrameRate)
         SCOPED_TRACE(Frame);
         Book->CoverTicks.clear();
         PlaceCover(0.0f);
-        CallTurnCover("TurnFrontCover", Forward);
+        CallTurnCover("TurnFrontCover", TurnDirection_Forward);
         TickFor(5.0f, Frame);
         EXPECT_EQ(Book->CoverTicks.size(), 101u);
         EXPECT_EQ(WritingTicks(), 100);
@@ -231,14 +232,14 @@ TEST_F(CoverMotionTest, NewMoveReplacesTheRunningOneFromWhereTheCoverStands)
 {
     Book->TotalAmountOfPages = 4;
     const double Start = Now();
-    CallTurnCover("TurnFrontCover", Forward);
+    CallTurnCover("TurnFrontCover", TurnDirection_Forward);
     const FTimerHandle FirstMove = Book->Timer_Cover;
     TickThroughCoverTick(Start, 30, 0.0075f);
     const float Reached = CoverPosition();
     ASSERT_GT(Reached, 0.0f);
 
     const double Replaced = Now();
-    CallCoverTransition(2, Forward);
+    CallCoverTransition(2, TurnDirection_Forward);
     EXPECT_FALSE(World->GetTimerManager().IsTimerActive(FirstMove));
     EXPECT_EQ(Book->CoverFromPosition, Reached);
     EXPECT_EQ(Book->CoverToPosition, 1.5f);
@@ -250,14 +251,14 @@ TEST_F(CoverMotionTest, NewMoveReplacesTheRunningOneFromWhereTheCoverStands)
 TEST_F(CoverMotionTest, ReversalInMidMoveTakesItsFullHundredTicks)
 {
     const double Start = Now();
-    CallTurnCover("TurnFrontCover", Forward);
+    CallTurnCover("TurnFrontCover", TurnDirection_Forward);
     TickThroughCoverTick(Start, 40, 0.0075f);
     const float Reached = CoverPosition();
     EXPECT_FLOAT_EQ(Reached, 0.4f);
 
     // Less than half the way back, at its own period, and still 100 ticks of it.
     const double Reversed = Now();
-    CallTurnCover("TurnFrontCover", Backward);
+    CallTurnCover("TurnFrontCover", TurnDirection_Backward);
     EXPECT_EQ(Book->CoverFromPosition, Reached);
     ExpectFullMove(Reversed, 0.01f, Reached, 0.0f);
 }
@@ -265,8 +266,8 @@ TEST_F(CoverMotionTest, ReversalInMidMoveTakesItsFullHundredTicks)
 TEST_F(CoverMotionTest, TwoChoosingCallsInARowKeepOnlyTheSecond)
 {
     PlaceCover(2.0f);
-    CallTurnCover("TurnBackCover", Forward);
-    CallTurnCover("TurnBackCover", Backward);
+    CallTurnCover("TurnBackCover", TurnDirection_Forward);
+    CallTurnCover("TurnBackCover", TurnDirection_Backward);
     EXPECT_EQ(Book->CoverFromPosition, 2.0f);
     EXPECT_EQ(Book->CoverToPosition, 2.0f);
     EXPECT_EQ(World->GetTimerManager().GetNumActiveTimers(), 1);
@@ -287,21 +288,21 @@ struct FTransitionCase
 };
 
 const std::vector<FTransitionCase> TransitionCases = {
-    {"forward, slot 0 of 10", 10, 0, Forward, 1.0f},
-    {"forward, slot 5 of 10", 10, 5, Forward, 1.5f},
-    {"forward, the last page", 10, 10, Forward, 2.0f},
-    {"forward, beyond the pages", 10, 12, Forward, 2.0f},
-    {"backward, slot 1", 10, 1, Backward, 1.0f},
-    {"backward, slot 0", 10, 0, Backward, 1.0f},
-    {"backward, the last page", 10, 10, Backward, 2.0f},
-    {"backward, beyond the pages", 10, 12, Backward, 2.0f},
+    {"forward, slot 0 of 10", 10, 0, TurnDirection_Forward, 1.0f},
+    {"forward, slot 5 of 10", 10, 5, TurnDirection_Forward, 1.5f},
+    {"forward, the last page", 10, 10, TurnDirection_Forward, 2.0f},
+    {"forward, beyond the pages", 10, 12, TurnDirection_Forward, 2.0f},
+    {"backward, slot 1", 10, 1, TurnDirection_Backward, 1.0f},
+    {"backward, slot 0", 10, 0, TurnDirection_Backward, 1.0f},
+    {"backward, the last page", 10, 10, TurnDirection_Backward, 2.0f},
+    {"backward, beyond the pages", 10, 12, TurnDirection_Backward, 2.0f},
     // A one-page book maps from a point: 1 from the page on, 2 below it.
-    {"one page, backward from slot 1", 1, 1, Backward, 1.0f},
-    {"one page, backward from slot 6", 1, 6, Backward, 1.0f},
-    {"one page, backward from slot 0", 1, 0, Backward, 2.0f},
-    {"no pages, forward from slot 0", 0, 0, Forward, 2.0f},
-    {"no pages, forward from slot 3", 0, 3, Forward, 2.0f},
-    {"no pages, forward from a negative slot", 0, -1, Forward, 1.0f},
+    {"one page, backward from slot 1", 1, 1, TurnDirection_Backward, 1.0f},
+    {"one page, backward from slot 6", 1, 6, TurnDirection_Backward, 1.0f},
+    {"one page, backward from slot 0", 1, 0, TurnDirection_Backward, 2.0f},
+    {"no pages, forward from slot 0", 0, 0, TurnDirection_Forward, 2.0f},
+    {"no pages, forward from slot 3", 0, 3, TurnDirection_Forward, 2.0f},
+    {"no pages, forward from a negative slot", 0, -1, TurnDirection_Forward, 1.0f},
 };
 
 TEST_F(CoverMotionTest, TransitionAimsAtTheSpreadOfItsSlot)
@@ -329,7 +330,7 @@ TEST_F(CoverMotionTest, ChoosingOperationsWithoutAMoveLeaveARunningMoveAlone)
     };
     // The first page turns forward while the front cover is still opening; unknown directions do nothing.
     const FNoMoveCase Cases[] = {
-        {"first page forward", "CoverTransition", 1, Forward},
+        {"first page forward", "CoverTransition", 1, TurnDirection_Forward},
         {"transition, no direction", "CoverTransition", 5, E_TurnDirection::E_MAX},
         {"front cover, no direction", "TurnFrontCover", 0, E_TurnDirection::E_MAX},
         {"back cover, an unknown value", "TurnBackCover", 0, static_cast<E_TurnDirection>(9)},
@@ -341,7 +342,7 @@ TEST_F(CoverMotionTest, ChoosingOperationsWithoutAMoveLeaveARunningMoveAlone)
         Book->CoverTicks.clear();
         PlaceCover(0.0f);
         const double Start = Now();
-        CallTurnCover("TurnFrontCover", Forward);
+        CallTurnCover("TurnFrontCover", TurnDirection_Forward);
         const FTimerHandle Running = Book->Timer_Cover;
         TickThroughCoverTick(Start, 10, 0.0075f);
         if (std::string(Case.Function) == "CoverTransition")
@@ -379,7 +380,7 @@ TEST_F(CoverMotionTest, MoveRunsItsTicksWithoutACover)
         {
             Book->CoverSkeletonMesh = nullptr;
         }
-        CallTurnCover("TurnBackCover", Forward);
+        CallTurnCover("TurnBackCover", TurnDirection_Forward);
         EXPECT_EQ(Book->CoverFromPosition, 0.0f) << "a missing cover stands at 0";
         TickTo(Now() + 2.0);
         EXPECT_EQ(Book->CoverTicks.size(), 101u);
@@ -397,7 +398,7 @@ TEST_F(CoverMotionTest, PeriodOfZeroOrLessStopsTheRunningMoveAndStartsNone)
         Book->CoverTicks.clear();
         PlaceCover(0.0f);
         const double Start = Now();
-        CallTurnCover("TurnFrontCover", Forward);
+        CallTurnCover("TurnFrontCover", TurnDirection_Forward);
         TickThroughCoverTick(Start, 20, 0.0075f);
         const float Reached = CoverPosition();
         CallSetCoverLerpSettings(0.0f, Reached, 3.0f, Period);
@@ -429,14 +430,14 @@ TEST_F(CoverMotionTest, EveryTickPrintsWithTheBooksSwitches)
     Book->DebugPrintToScreen = true;
     FScopedLogCapture Log;
     FScopedScreenMessageCapture Screen;
-    CallTurnCover("TurnFrontCover", Forward);
+    CallTurnCover("TurnFrontCover", TurnDirection_Forward);
     TickTo(Now() + 2.0);
     EXPECT_EQ(Log.Count("Lerpering Cover"), 101);
     EXPECT_EQ(Screen.Count("Lerpering Cover"), 101);
 
     Book->DebugPrintToLog = false;
     Book->DebugPrintToScreen = false;
-    CallTurnCover("TurnFrontCover", Backward);
+    CallTurnCover("TurnFrontCover", TurnDirection_Backward);
     TickTo(Now() + 2.0);
     EXPECT_EQ(Log.Count("Lerpering Cover"), 101);
     EXPECT_EQ(Screen.Count("Lerpering Cover"), 101);

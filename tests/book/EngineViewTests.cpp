@@ -493,7 +493,7 @@ TEST_F(EngineViewTest, AddPageToBookCalledByNameLeavesTheParameterBlockAsItWas)
     UFunction* Function = Book->FindFunction("AddPageToBook");
     ASSERT_TRUE(Function->HasAnyFunctionFlags(FUNC_HasOutParms));
     FParamBlock Block(Function);
-    Block.Get<E_AddPage>("AddPageMethod?") = E_AddPage::NewEnumerator1;
+    Block.Get<E_AddPage>("AddPageMethod?") = AddPage_SpecificIndex;
     Block.Get<ABP_MasterPage_C*>("Page") = Page;
     Block.Get<uint8>("IsPagePickedUp?") = 2;
     Block.Get<int32>("SpecificIndex?") = 3;

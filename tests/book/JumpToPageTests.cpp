@@ -108,14 +108,14 @@ struct FTargetCase
 };
 
 const std::vector<FTargetCase> TargetCases = {
-    {"a page", SpecificIndex, 5, 5, 1.5f, true, false},
-    {"the first page", SpecificIndex, 1, 1, 1.1f, true, false},
-    {"the last page", SpecificIndex, 10, 10, 2.0f, true, false},
-    {"the front cover", SpecificIndex, 0, 0, 0.0f, false, false},
-    {"the back cover", SpecificIndex, BackCover, BackCover, 3.0f, true, true},
-    {"the last valid page", LastValidPage, 3, 10, 2.0f, true, false},
-    {"the start, whatever the index", BookStart, 7, 0, 0.0f, false, false},
-    {"the end", BookEnd, 7, BackCover, 3.0f, true, true},
+    {"a page", GoToSelection_SpecificIndex, 5, 5, 1.5f, true, false},
+    {"the first page", GoToSelection_SpecificIndex, 1, 1, 1.1f, true, false},
+    {"the last page", GoToSelection_SpecificIndex, 10, 10, 2.0f, true, false},
+    {"the front cover", GoToSelection_SpecificIndex, 0, 0, 0.0f, false, false},
+    {"the back cover", GoToSelection_SpecificIndex, BackCover, BackCover, 3.0f, true, true},
+    {"the last valid page", GoToSelection_LastValidPage, 3, 10, 2.0f, true, false},
+    {"the start, whatever the index", GoToSelection_BookStart, 7, 0, 0.0f, false, false},
+    {"the end", GoToSelection_BookEnd, 7, BackCover, 3.0f, true, true},
     {"an unknown selection is the start", E_GoToSelection::E_MAX, 7, 0, 0.0f, false, false},
     {"another unknown selection", static_cast<E_GoToSelection>(200), 7, 0, 0.0f, false, false},
 };
@@ -126,7 +126,7 @@ TEST_F(JumpToPageTest, InstantJumpOpensTheBookAtTheSelectedSlot)
     {
         SCOPED_TRACE(Case.Name);
         // Opened somewhere else first, with a page folding back.
-        GoToPageInstantly(SpecificIndex, 7);
+        GoToPageInstantly(GoToSelection_SpecificIndex, 7);
         PageIn(Book, 4)->PageSkeletonMesh->SetAnimation(PageFolding());
         PageIn(Book, 4)->TurnPageBackwards();
         ASSERT_TRUE(PageIn(Book, 4)->PageSkeletonMesh->IsPlaying());
@@ -171,7 +171,7 @@ TEST_F(JumpToPageTest, TargetWithoutAPageIsRefusedAndTheQueuesRunOn)
             Book->PanelRefreshes = 0;
             FScopedLogCapture Log;
             FScopedScriptMessageCapture Messages;
-            Jump(Function, SpecificIndex, Case.Index);
+            Jump(Function, GoToSelection_SpecificIndex, Case.Index);
             EXPECT_EQ(Log.Count("Did Not Find A Page To Go To"), 1);
             EXPECT_EQ(Log.Lines().Num(), 1);
             ASSERT_EQ(Messages.Messages().Num(), static_cast<int32>(Case.ScriptMessages.size()));
@@ -207,18 +207,22 @@ const FSlots TenPages = Run(1, 10);
 const FSlots AllTurned = Join({Run(0, 10), {BackCover}});
 
 const std::vector<FRunCase> RunCases = {
-    {"to the end from a closed book, the back cover included", TenPages, {}, {}, {}, BookEnd, 0, Join({Run(0, 10), {BackCover}}), {}},
-    {"to the last slot: the back cover stays", TenPages, {}, {}, {}, SpecificIndex, BackCover, Run(0, 10), {}},
-    {"to the start from a book closed on the back", TenPages, AllTurned, {}, {}, BookStart, 0, {}, Join({{BackCover}, Run(10, 0)})},
-    {"forward to a page, the target unturned", TenPages, {0, 1}, {}, {}, SpecificIndex, 5, {2, 3, 4}, {}},
-    {"backward to a page, the next slot included", TenPages, Run(0, 7), {}, {}, SpecificIndex, 5, {}, {8, 7, 6, 5}},
-    {"to the last page", TenPages, {}, {}, {}, LastValidPage, 0, Run(0, 9), {}},
-    {"to the start from an open book", TenPages, {0, 1, 2}, {}, {}, BookStart, 0, {}, {3, 2, 1, 0}},
+    {"to the end from a closed book, the back cover included", TenPages, {}, {}, {}, GoToSelection_BookEnd, 0,
+     Join({Run(0, 10), {BackCover}}), {}},
+    {"to the last slot: the back cover stays", TenPages, {}, {}, {}, GoToSelection_SpecificIndex, BackCover, Run(0, 10), {}},
+    {"to the start from a book closed on the back", TenPages, AllTurned, {}, {}, GoToSelection_BookStart, 0, {},
+     Join({{BackCover}, Run(10, 0)})},
+    {"forward to a page, the target unturned", TenPages, {0, 1}, {}, {}, GoToSelection_SpecificIndex, 5, {2, 3, 4}, {}},
+    {"backward to a page, the next slot included", TenPages, Run(0, 7), {}, {}, GoToSelection_SpecificIndex, 5, {}, {8, 7, 6, 5}},
+    {"to the last page", TenPages, {}, {}, {}, GoToSelection_LastValidPage, 0, Run(0, 9), {}},
+    {"to the start from an open book", TenPages, {0, 1, 2}, {}, {}, GoToSelection_BookStart, 0, {}, {3, 2, 1, 0}},
     {"an unknown selection goes to the start", TenPages, {0, 1, 2}, {}, {}, E_GoToSelection::E_MAX, 6, {}, {3, 2, 1, 0}},
-    {"to the slot that turns next: nothing", TenPages, {0, 1}, {}, {}, SpecificIndex, 2, {}, {}},
-    {"forward runs skip empty, turned and queued slots", {1, 2, 3, 4, 5, 7, 8, 9}, {0, 1}, {7}, {4}, SpecificIndex, 9, {2, 3, 5, 8}, {}},
-    {"backward runs skip only empty slots", {1, 2, 3, 4, 5, 6, 8, 9, 10}, Run(0, 8), {}, {}, SpecificIndex, 4, {}, {9, 8, 6, 5, 4}},
-    {"backward runs ignore the flags", TenPages, {0, 1, 2, 3, 5}, {4}, {}, SpecificIndex, 1, {}, {6, 5, 4, 3, 2, 1}},
+    {"to the slot that turns next: nothing", TenPages, {0, 1}, {}, {}, GoToSelection_SpecificIndex, 2, {}, {}},
+    {"forward runs skip empty, turned and queued slots", {1, 2, 3, 4, 5, 7, 8, 9}, {0, 1}, {7}, {4}, GoToSelection_SpecificIndex, 9,
+     {2, 3, 5, 8}, {}},
+    {"backward runs skip only empty slots", {1, 2, 3, 4, 5, 6, 8, 9, 10}, Run(0, 8), {}, {}, GoToSelection_SpecificIndex, 4, {},
+     {9, 8, 6, 5, 4}},
+    {"backward runs ignore the flags", TenPages, {0, 1, 2, 3, 5}, {4}, {}, GoToSelection_SpecificIndex, 1, {}, {6, 5, 4, 3, 2, 1}},
 };
 
 TEST_F(JumpToPageTest, TurnToPageQueuesOneTurnPerSlotOnTheWay)
@@ -264,12 +268,12 @@ TEST_F(JumpToPageTest, TurnToPageCancelsBothQueuesFirst)
     ASSERT_EQ(AsVector(Book->TurnQueueBackwards), (FSlots{3, 2}));
 
     // The cancel puts 2 and 3 back on the turned side, so 4 turns next, as asked: nothing is queued.
-    TurnToPage(SpecificIndex, 4);
+    TurnToPage(GoToSelection_SpecificIndex, 4);
     EXPECT_TRUE(QueuesIdle());
     EXPECT_EQ(QueuedSlots(Book), (FSlots{0, 1, 2, 3}));
 
     ASSERT_TRUE(FReflectedCall(Book, "GoToNextPage").Run());
-    TurnToPage(SpecificIndex, 2);
+    TurnToPage(GoToSelection_SpecificIndex, 2);
     EXPECT_TRUE(Book->TurnQueueForward.IsEmpty());
     EXPECT_EQ(AsVector(Book->TurnQueueBackwards), (FSlots{4, 3, 2}));
 }
@@ -278,7 +282,7 @@ TEST_F(JumpToPageTest, TurnsToTheEndAndBackPlayOneAfterAnother)
 {
     Book = SpawnRecordingBook({1, 2, 3});
     // Frame by frame, as a level plays: a timer set during a frame counts from the frame's end.
-    TurnToPage(BookEnd, 0);
+    TurnToPage(GoToSelection_BookEnd, 0);
     TickFor(1.4f);
     EXPECT_EQ(Book->Turns, (FTexts{"front cover forward", "page 1 forward", "spread 1 forward", "page 2 forward", "spread 2 forward",
                                    "page 3 forward", "spread 3 forward", "back cover forward"}));
@@ -291,7 +295,7 @@ TEST_F(JumpToPageTest, TurnsToTheEndAndBackPlayOneAfterAnother)
     EXPECT_FALSE(UKismetSystemLibrary::K2_IsValidTimerHandle(Book->Timer_Cover));
 
     Book->Turns.clear();
-    TurnToPage(BookStart, 0);
+    TurnToPage(GoToSelection_BookStart, 0);
     EXPECT_EQ(AsVector(Book->TurnQueueBackwards), (FSlots{BackCover, 3, 2, 1, 0}));
     TickFor(2.5f);
     EXPECT_EQ(Book->Turns, (FTexts{"back cover backward", "page 3 backward", "spread 3 backward", "page 2 backward", "spread 2 backward",
@@ -307,7 +311,7 @@ TEST_F(JumpToPageTest, InstantJumpCancelsBothQueuesAndStopsTheCover)
 {
     MarkTurned(Book, {0, 1, 2});
     ASSERT_TRUE(FReflectedCall(Book, "GoToNextPage").Run());
-    Book->TurnFrontCover(Forward);
+    Book->TurnFrontCover(TurnDirection_Forward);
     const FTimerHandle Cover = Book->Timer_Cover;
     TickTo(Now() + 0.1);
     const std::size_t Ticks = Book->CoverTicks.size();
@@ -315,7 +319,7 @@ TEST_F(JumpToPageTest, InstantJumpCancelsBothQueuesAndStopsTheCover)
     Book->Turns.clear();
 
     // The jump sets the cover itself: the running move stops.
-    GoToPageInstantly(BookStart, 0);
+    GoToPageInstantly(GoToSelection_BookStart, 0);
     EXPECT_TRUE(QueuesIdle());
     EXPECT_FALSE(UKismetSystemLibrary::K2_IsValidTimerHandle(Book->Timer_Cover));
     EXPECT_FALSE(World->GetTimerManager().IsTimerActive(Cover));
@@ -328,7 +332,7 @@ TEST_F(JumpToPageTest, InstantJumpCancelsBothQueuesAndStopsTheCover)
 
 TEST_F(JumpToPageTest, InstantJumpStacksEveryPageAtOnce)
 {
-    GoToPageInstantly(SpecificIndex, 4);
+    GoToPageInstantly(GoToSelection_SpecificIndex, 4);
     const int32 Orders[] = {-2, -1, 0, 0, 1, 2, 3, 4, 5, 6};
     for (int32 Slot = 1; Slot <= 10; ++Slot)
     {
@@ -346,10 +350,10 @@ TEST_F(JumpToPageTest, InstantJumpLeavesEmptyPageSlotsFlagsAlone)
     Book = SpawnRecordingBook({1, 2, 3, 5, 6});
     MarkTurned(Book, {4});
     MarkQueued(Book, {9});
-    GoToPageInstantly(BookStart, 0);
+    GoToPageInstantly(GoToSelection_BookStart, 0);
     EXPECT_EQ(QueuedSlots(Book), (FSlots{4, 9}));
     EXPECT_EQ(TurnedSlots(Book), FSlots{4});
-    GoToPageInstantly(BookEnd, 0);
+    GoToPageInstantly(GoToSelection_BookEnd, 0);
     EXPECT_EQ(QueuedSlots(Book), (FSlots{0, 1, 2, 3, 4, 5, 6, 9, BackCover}));
 }
 
@@ -358,7 +362,7 @@ TEST_F(JumpToPageTest, LastValidPageOfABookWithoutPagesClosesItAtTheFront)
     Book = SpawnRecordingBook();
     MarkTurned(Book, {0, BackCover});
     Book->CoverSkeletonMesh->SetPosition(2.5f, false);
-    GoToPageInstantly(LastValidPage, 0);
+    GoToPageInstantly(GoToSelection_LastValidPage, 0);
     EXPECT_EQ(CoverPosition(), 0.0f);
     EXPECT_EQ(TurnedSlots(Book), FSlots{});
     EXPECT_EQ(QueuedSlots(Book), FSlots{});
@@ -367,7 +371,7 @@ TEST_F(JumpToPageTest, LastValidPageOfABookWithoutPagesClosesItAtTheFront)
 TEST_F(JumpToPageTest, InstantJumpWithoutACoverStillSetsTheCoverSlots)
 {
     Book->CoverSkeletonMesh = nullptr;
-    GoToPageInstantly(BookEnd, 0);
+    GoToPageInstantly(GoToSelection_BookEnd, 0);
     EXPECT_EQ(TurnedSlots(Book), AllTurned);
     ExpectPagesOpenedAt(BackCover);
 }
@@ -390,7 +394,7 @@ TEST_F(JumpToPageTest, BookWithoutSlotsReportsAndGoesOn)
     EXPECT_EQ(AsVector(Book->TurnQueueBackwards), FSlots{-1});
     TickFor(1.0f);
     EXPECT_EQ(Book->Turns, FTexts{"back cover backward"});
-    for (const E_GoToSelection GoTo : {BookStart, BookEnd, LastValidPage})
+    for (const E_GoToSelection GoTo : {GoToSelection_BookStart, GoToSelection_BookEnd, GoToSelection_LastValidPage})
     {
         TurnToPage(GoTo, 0);
         GoToPageInstantly(GoTo, 0);

@@ -220,18 +220,16 @@ TEST_F(PageSlotTest, IsCurrentPageAsksExactlyForThePageAboutToTurn)
     };
     const auto Base = &ABP_MasterPage_C::StaticClass;
     const auto Derived = &ARecordingPage_C::StaticClass;
-    constexpr E_PageSide Front = E_PageSide::NewEnumerator0;
-    constexpr E_PageSide Back = E_PageSide::NewEnumerator1;
     const FCase Cases[] = {
-        {"closed: the front cover turns next", {}, {}, Front, Base, None},
-        {"front cover open: slot 1 of the base class", {0}, {}, Front, Base, {true, 1}},
-        {"front cover open: slot 1 is not of the derived class", {0}, {}, Front, Derived, None},
-        {"slot 2 of the derived class", {0, 1}, {}, Front, Derived, {true, 2}},
-        {"a derived page does not match its parent class", {0, 1}, {}, Front, Base, None},
-        {"back: slot 1 turns back next", {0, 1}, {}, Back, Base, {true, 1}},
-        {"back: nothing below the front cover", {}, {}, Back, Base, None},
-        {"back: the front cover turns back next", {0}, {}, Back, Base, None},
-        {"back: everything queued, the back cover turns back first", {}, {0, 1, 2, 3, 26}, Back, Base, None},
+        {"closed: the front cover turns next", {}, {}, PageSide_Front, Base, None},
+        {"front cover open: slot 1 of the base class", {0}, {}, PageSide_Front, Base, {true, 1}},
+        {"front cover open: slot 1 is not of the derived class", {0}, {}, PageSide_Front, Derived, None},
+        {"slot 2 of the derived class", {0, 1}, {}, PageSide_Front, Derived, {true, 2}},
+        {"a derived page does not match its parent class", {0, 1}, {}, PageSide_Front, Base, None},
+        {"back: slot 1 turns back next", {0, 1}, {}, PageSide_Back, Base, {true, 1}},
+        {"back: nothing below the front cover", {}, {}, PageSide_Back, Base, None},
+        {"back: the front cover turns back next", {0}, {}, PageSide_Back, Base, None},
+        {"back: everything queued, the back cover turns back first", {}, {0, 1, 2, 3, 26}, PageSide_Back, Base, None},
     };
     for (const FCase& Case : Cases)
     {

@@ -33,12 +33,6 @@
 
 namespace
 {
-constexpr E_Spawn SpawnOnEventBeginPlay = E_Spawn::NewEnumerator0;
-constexpr E_Spawn SpawnInRadius = E_Spawn::NewEnumerator1;
-constexpr E_Spawn SpawnOnPickUp = E_Spawn::NewEnumerator4;
-constexpr E_GoToSelection SpecificIndex = E_GoToSelection::NewEnumerator0;
-constexpr E_PageSide Front = E_PageSide::NewEnumerator0;
-constexpr E_PageSide Back = E_PageSide::NewEnumerator1;
 constexpr int32 BackCover = 26;
 constexpr float Tolerance = 1.0e-4f;
 
@@ -161,7 +155,7 @@ protected:
 
 TEST_F(PickUpDropTest, PickUpRefusedChangesNothingAtAll)
 {
-    for (E_Spawn Mode : {SpawnOnEventBeginPlay, SpawnInRadius, SpawnOnPickUp})
+    for (E_Spawn Mode : {Spawn_SpawnOnEventBeginPlay, Spawn_SpawnInRadius, Spawn_SpawnOnPickUp})
     {
         SCOPED_TRACE(static_cast<int32>(Mode));
         ADerivedBook_C* Book = SpawnHandledBook(Mode, PlainPages(3));
@@ -188,7 +182,7 @@ TEST_F(PickUpDropTest, PickUpRefusedChangesNothingAtAll)
 
 TEST_F(PickUpDropTest, EmptyPageListOnPickUpOnlyMarksTheBookHeldAndResetsItsSlots)
 {
-    ADerivedBook_C* Book = SpawnHandledBook(SpawnOnPickUp, {});
+    ADerivedBook_C* Book = SpawnHandledBook(Spawn_SpawnOnPickUp, {});
     Book->PageArray[3] = SpawnPage();
     Book->PageArray.Add(nullptr);
     Book->TotalAmountOfPages = 5;
@@ -214,7 +208,7 @@ TEST_F(PickUpDropTest, EmptyPageListOnPickUpOnlyMarksTheBookHeldAndResetsItsSlot
 TEST_F(PickUpDropTest, PagesOfAPickUpBookComeWithThePickUpAndGoWithTheDrop)
 {
     ADerivedBook_C* Book = SpawnHandledBook(
-        SpawnOnPickUp, {ABP_PagePlain_C::StaticClass(), ABP_PageWidgets_C::StaticClass(), ABP_PagePlain_C::StaticClass()});
+        Spawn_SpawnOnPickUp, {ABP_PagePlain_C::StaticClass(), ABP_PageWidgets_C::StaticClass(), ABP_PagePlain_C::StaticClass()});
     EXPECT_TRUE(Book->PagesFake->IsVisible());
     EXPECT_TRUE(Book->BookCollision->IsSimulatingPhysics()) << "Both: physics before the pick-up";
 
@@ -281,7 +275,8 @@ TEST_F(PickUpDropTest, PagesOfAPickUpBookComeWithThePickUpAndGoWithTheDrop)
 TEST_F(PickUpDropTest, PickUpPagesBeyondTheFreeSlotsAreDestroyed)
 {
     FScopedLogCapture Log;
-    ADerivedBook_C* Book = SpawnHandledBook(SpawnOnPickUp, PlainPages(27), [](ABP_MasterBook_C& Settings) { Settings.DebugPrintToLog = true; });
+    ADerivedBook_C* Book =
+        SpawnHandledBook(Spawn_SpawnOnPickUp, PlainPages(27), [](ABP_MasterBook_C& Settings) { Settings.DebugPrintToLog = true; });
     PickUp(Book, Hand());
     EXPECT_EQ(Log.Count("No free slots in this book"), 2);
     EXPECT_EQ(HeldPages(Book).Num(), 25);
@@ -292,7 +287,7 @@ TEST_F(PickUpDropTest, PickUpPagesBeyondTheFreeSlotsAreDestroyed)
 
 TEST_F(PickUpDropTest, APickUpBookPickedUpWhileHeldReplacesItsPages)
 {
-    ADerivedBook_C* Book = SpawnHandledBook(SpawnOnPickUp, {ABP_PagePlain_C::StaticClass(), ABP_PageWidgets_C::StaticClass()});
+    ADerivedBook_C* Book = SpawnHandledBook(Spawn_SpawnOnPickUp, {ABP_PagePlain_C::StaticClass(), ABP_PageWidgets_C::StaticClass()});
     PickUp(Book, Hand());
     const TArray<ABP_MasterPage_C*> FirstSet = HeldPages(Book);
     ASSERT_EQ(FirstSet.Num(), 2);
@@ -323,8 +318,8 @@ TEST_F(PickUpDropTest, BooksWithPagesOfTheirOwnKeepThemThroughPickUpAndDrop)
         bool bPickUpHidesStandIn;
     };
     const FCase Cases[] = {
-        {"pages from begin play", SpawnOnEventBeginPlay, FarAway, false},
-        {"pages from the trigger sphere", SpawnInRadius, FVector::ZeroVector, true},
+        {"pages from begin play", Spawn_SpawnOnEventBeginPlay, FarAway, false},
+        {"pages from the trigger sphere", Spawn_SpawnInRadius, FVector::ZeroVector, true},
     };
     for (const FCase& Case : Cases)
     {
@@ -365,16 +360,16 @@ TEST_F(PickUpDropTest, BooksWithPagesOfTheirOwnKeepThemThroughPickUpAndDrop)
 TEST_F(PickUpDropTest, PhysicsAfterADropFollowsTheModeAndCollisionIsFullInEveryCase)
 {
     const std::pair<E_BookPhysics, bool> Cases[] = {
-        {E_BookPhysics::NewEnumerator0, false}, // NoPhysics
-        {E_BookPhysics::NewEnumerator1, true},  // OnDrop
-        {E_BookPhysics::NewEnumerator2, false}, // PrePickup
-        {E_BookPhysics::NewEnumerator3, true},  // Both
+        {BookPhysics_NoPhysics, false},
+        {BookPhysics_OnDrop, true},
+        {BookPhysics_PrePickup, false},
+        {BookPhysics_Both, true},
         {E_BookPhysics::E_MAX, false},
     };
     for (const auto& [Physics, bSimulates] : Cases)
     {
         SCOPED_TRACE(static_cast<int32>(Physics));
-        ADerivedBook_C* Book = SpawnHandledBook(SpawnOnPickUp, PlainPages(1), [Physics](ABP_MasterBook_C& Settings) {
+        ADerivedBook_C* Book = SpawnHandledBook(Spawn_SpawnOnPickUp, PlainPages(1), [Physics](ABP_MasterBook_C& Settings) {
             Settings.BookPhysics = Physics;
         });
         PickUp(Book, Hand());
@@ -387,7 +382,7 @@ TEST_F(PickUpDropTest, PhysicsAfterADropFollowsTheModeAndCollisionIsFullInEveryC
 
 TEST_F(PickUpDropTest, DropPlacesTheRootWhileTheVisibleBookStaysWhereTheHolderHeldIt)
 {
-    ADerivedBook_C* Book = SpawnHandledBook(SpawnOnPickUp, PlainPages(2));
+    ADerivedBook_C* Book = SpawnHandledBook(Spawn_SpawnOnPickUp, PlainPages(2));
     Book->SetActorLocation(FVector(500.0f, 0.0f, 0.0f));
     PickUp(Book, Hand());
     ABP_MasterPage_C* Page = Book->PageArray[1];
@@ -431,8 +426,8 @@ TEST_F(PickUpDropTest, DropClosesAVisibleBookAndSkipsTheJumpOfAHiddenOne)
     for (bool bVisible : {true, false})
     {
         SCOPED_TRACE(bVisible ? "visible" : "hidden");
-        ADerivedBook_C* Book = SpawnHandledBook(SpawnOnEventBeginPlay, PlainPages(5));
-        Book->GoToPageInstantly(SpecificIndex, 3);
+        ADerivedBook_C* Book = SpawnHandledBook(Spawn_SpawnOnEventBeginPlay, PlainPages(5));
+        Book->GoToPageInstantly(GoToSelection_SpecificIndex, 3);
         const float OpenCover = Book->CoverSkeletonMesh->GetPosition();
         ASSERT_GT(OpenCover, 1.0f);
         if (!bVisible)
@@ -505,7 +500,7 @@ TEST_F(PickUpDropTest, VisibilityHidesPagesAndCoverAndShowingJumpsToAPageOrTheFr
         {
             AddPages(Book, {Slot});
         }
-        Book->GoToPageInstantly(SpecificIndex, 3);
+        Book->GoToPageInstantly(GoToSelection_SpecificIndex, 3);
         const bool bFakeVisible = Book->PagesFake->IsVisible();
         const bool bBoxHidden = Book->BookCollision->bHiddenInGame;
         const bool bSphereHidden = Book->SpawnRadius->bHiddenInGame;
@@ -560,9 +555,9 @@ TEST_F(PickUpDropTest, PageWidgetIsGivenOnlyWithItsWidgetAndItsClass)
     ABP_MasterPage_C* Unclassed = SpawnFacedPage(true, true);
     // The widget object exists, but the page no longer shows its front.
     Unclassed->Widget_Front = nullptr;
-    Book->AddPageToBook(E_AddPage::NewEnumerator1, Faced, false, 1);
-    Book->AddPageToBook(E_AddPage::NewEnumerator1, Plain, false, 2);
-    Book->AddPageToBook(E_AddPage::NewEnumerator1, Unclassed, false, 3);
+    Book->AddPageToBook(AddPage_SpecificIndex, Faced, false, 1);
+    Book->AddPageToBook(AddPage_SpecificIndex, Plain, false, 2);
+    Book->AddPageToBook(AddPage_SpecificIndex, Unclassed, false, 3);
     ASSERT_TRUE(IsValid(Faced->FrontWidgetReference));
     ASSERT_TRUE(IsValid(Unclassed->FrontWidgetReference));
 
@@ -577,14 +572,14 @@ TEST_F(PickUpDropTest, PageWidgetIsGivenOnlyWithItsWidgetAndItsClass)
     };
     UUserWidget* const Untouched = Unclassed->BackWidgetReference;
     const FCase Cases[] = {
-        {"the front", 1, Front, true, Faced->FrontWidgetReference, nullptr},
-        {"the back", 1, Back, true, Faced->BackWidgetReference, nullptr},
-        {"a page without widgets", 2, Front, false, nullptr, nullptr},
-        {"a widget without its class", 3, Front, false, nullptr, nullptr},
-        {"the other face of that page", 3, Back, true, Unclassed->BackWidgetReference, nullptr},
-        {"an empty slot", 4, Back, false, nullptr, nullptr},
-        {"a cover", 0, Front, false, nullptr, nullptr},
-        {"an index beyond the slots", 27, Front, false, nullptr, "Attempted to access index 27 from array of length 27!"},
+        {"the front", 1, PageSide_Front, true, Faced->FrontWidgetReference, nullptr},
+        {"the back", 1, PageSide_Back, true, Faced->BackWidgetReference, nullptr},
+        {"a page without widgets", 2, PageSide_Front, false, nullptr, nullptr},
+        {"a widget without its class", 3, PageSide_Front, false, nullptr, nullptr},
+        {"the other face of that page", 3, PageSide_Back, true, Unclassed->BackWidgetReference, nullptr},
+        {"an empty slot", 4, PageSide_Back, false, nullptr, nullptr},
+        {"a cover", 0, PageSide_Front, false, nullptr, nullptr},
+        {"an index beyond the slots", 27, PageSide_Front, false, nullptr, "Attempted to access index 27 from array of length 27!"},
         {"a side that is no side", 1, E_PageSide::E_MAX, true, Untouched, nullptr},
     };
     for (const FCase& Case : Cases)
@@ -632,7 +627,7 @@ TEST_F(PickUpDropTest, CaptureIsAskedOnceWhenEitherFaceHasItsWidgetAndClass)
         ARecordingPage_C* Page = SpawnFacedPage<ARecordingPage_C>(Case.bFront, Case.bBack);
         Page->Widget_Front = Case.bClearFrontClass ? nullptr : Page->Widget_Front;
         Page->Widget_Back = Case.bClearBackClass ? nullptr : Page->Widget_Back;
-        Book->AddPageToBook(E_AddPage::NewEnumerator1, Page, false, 4);
+        Book->AddPageToBook(AddPage_SpecificIndex, Page, false, 4);
         FReflectedCall Call(Book, "CapturePageWidget");
         Call.Set<int32>("Index", 4);
         ASSERT_TRUE(Call.Run());

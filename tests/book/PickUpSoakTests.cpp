@@ -25,7 +25,7 @@ TEST_F(PickUpSoakTest, TenThousandPickUpsAndDropsLeaveTheObjectCountWhereItStart
     // 25 pages, one of them with face widgets, so that capture actors, render targets and widgets
     // come and go as well.
     ABP_MasterBook_C* Book = SpawnWith<ABP_MasterBook_C>(ABP_MasterBook_C::StaticClass(), [](ABP_MasterBook_C& Settings) {
-        Settings.PagesSpawnState = E_Spawn::NewEnumerator4; // SpawnOnPickUp
+        Settings.PagesSpawnState = Spawn_SpawnOnPickUp;
         for (int32 Index = 0; Index < 24; ++Index)
         {
             Settings.Pages.Add(ABP_PagePlain_C::StaticClass());

@@ -453,9 +453,13 @@ TEST_F(TurnQueueTest, HiddenBookIgnoresEveryTurnRequest)
     };
     // Including a target that would be refused: not even the message.
     const FRequest Requests[] = {
-        {"GoToNextPage", SpecificIndex, 0},     {"GoToPreviousPage", SpecificIndex, 0}, {"TurnToPage", BookEnd, 0},
-        {"TurnToPage", SpecificIndex, 15},      {"GoToPageInstantly", BookStart, 0},    {"GoToPageInstantly", SpecificIndex, 15},
-        {"GoToPageInstantly", SpecificIndex, 40},
+        {"GoToNextPage", GoToSelection_SpecificIndex, 0},
+        {"GoToPreviousPage", GoToSelection_SpecificIndex, 0},
+        {"TurnToPage", GoToSelection_BookEnd, 0},
+        {"TurnToPage", GoToSelection_SpecificIndex, 15},
+        {"GoToPageInstantly", GoToSelection_BookStart, 0},
+        {"GoToPageInstantly", GoToSelection_SpecificIndex, 15},
+        {"GoToPageInstantly", GoToSelection_SpecificIndex, 40},
     };
     for (const FRequest& Request : Requests)
     {
@@ -464,7 +468,7 @@ TEST_F(TurnQueueTest, HiddenBookIgnoresEveryTurnRequest)
         Book->DebugPrintToLog = true;
         MarkTurned(Book, {0, 1});
         Call("GoToNextPage");
-        Book->TurnFrontCover(Forward);
+        Book->TurnFrontCover(TurnDirection_Forward);
         Book->BookVisible = false;
         const FTimerHandle Forwards = Book->Timer_QueueForward;
         const FTimerHandle Cover = Book->Timer_Cover;

@@ -22,9 +22,9 @@ std::string DirectionName(E_TurnDirection Direction)
 {
     switch (Direction)
     {
-    case Forward:
+    case TurnDirection_Forward:
         return "forward";
-    case Backward:
+    case TurnDirection_Backward:
         return "backward";
     default:
         return "direction " + std::to_string(static_cast<int32>(Direction));

@@ -14,14 +14,6 @@
 // A book and a page, derived as content derives them, that record what the turning code asks of
 // them (under /Game/Tests), and a fixture that moves the game clock to chosen timer calls.
 
-inline constexpr E_TurnDirection Forward = E_TurnDirection::NewEnumerator0;
-inline constexpr E_TurnDirection Backward = E_TurnDirection::NewEnumerator1;
-
-inline constexpr E_GoToSelection SpecificIndex = E_GoToSelection::NewEnumerator0;
-inline constexpr E_GoToSelection LastValidPage = E_GoToSelection::NewEnumerator1;
-inline constexpr E_GoToSelection BookStart = E_GoToSelection::NewEnumerator2;
-inline constexpr E_GoToSelection BookEnd = E_GoToSelection::NewEnumerator3;
-
 class ATurnRecordingBook_C : public ABP_MasterBook_C
 {
 public:

@@ -43,8 +43,8 @@ public:
     int32 Count = 0;
     float Scale = 0.0f;
     uint8 Byte = 0;
-    E_Spawn SpawnMode = E_Spawn::NewEnumerator0;
-    E_WidgetPageResolution Resolution = E_WidgetPageResolution::NewEnumerator2;
+    E_Spawn SpawnMode = Spawn_SpawnOnEventBeginPlay;
+    E_WidgetPageResolution Resolution = WidgetPageResolution_1024x1024;
     EAnimationMode::Type AnimationMode = EAnimationMode::AnimationBlueprint;
     FName Tag;
     FString Label;
