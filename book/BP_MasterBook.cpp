@@ -3,6 +3,7 @@
 #include "book/BP_MasterPage.h"
 #include "book/BookDebugPrint.h"
 #include "book/ComponentSetup.h"
+#include "module/UsedAssets.h"
 #include "book/RandomDraw.h"
 
 #include "Core/Math.h"
@@ -24,17 +25,6 @@
 
 namespace
 {
-// Positions of the class's used-asset list (module/).
-enum EBookUsedAsset : int32
-{
-    SK_Cover = 0,
-    M_Book_Cover = 1,
-    SM_PagesFake = 2,
-    MI_Book_Pages_Fake = 3,
-    Anim_Page_Folding = 4,
-    Anim_Cover_Play = 5,
-};
-
 // FindPageClassIndex's index when no slot matches.
 constexpr int32 NoPageClassIndex = 999;
 
@@ -72,8 +62,8 @@ ABP_MasterBook_C::ABP_MasterBook_C(const FObjectInitializer& Initializer) : AAct
     CreateComponents(Initializer);
     PrimaryActorTick.bStartWithTickEnabled = false;
     PageArray.SetNum(4);
-    CoverMaterial = GetUsedAsset<UMaterialInterface>(StaticClass(), M_Book_Cover);
-    FakePagesMaterial = GetUsedAsset<UMaterialInterface>(StaticClass(), MI_Book_Pages_Fake);
+    CoverMaterial = GetUsedAsset<UMaterialInterface>(StaticClass(), BookUsedAsset::M_Book_Cover);
+    FakePagesMaterial = GetUsedAsset<UMaterialInterface>(StaticClass(), BookUsedAsset::MI_Book_Pages_Fake);
 }
 
 void ABP_MasterBook_C::CreateComponents(const FObjectInitializer& Initializer)
@@ -129,8 +119,8 @@ void ABP_MasterBook_C::SetUpCollision()
 void ABP_MasterBook_C::SetUpCover()
 {
     CoverSkeletonMesh->SetRelativeLocation(FVector(-1.5f, 14.5f, 0.0f));
-    CoverSkeletonMesh->SkeletalMesh = GetUsedAsset<USkeletalMesh>(StaticClass(), SK_Cover);
-    CoverSkeletonMesh->OverrideMaterials = {GetUsedAsset<UMaterialInterface>(StaticClass(), M_Book_Cover)};
+    CoverSkeletonMesh->SkeletalMesh = GetUsedAsset<USkeletalMesh>(StaticClass(), BookUsedAsset::SK_Cover);
+    CoverSkeletonMesh->OverrideMaterials = {GetUsedAsset<UMaterialInterface>(StaticClass(), BookUsedAsset::M_Book_Cover)};
     // The cover's animation is never played: its position is set directly.
     CoverSkeletonMesh->AnimationMode = EAnimationMode::AnimationSingleNode;
     CoverSkeletonMesh->AnimationData.AnimToPlay = nullptr;
@@ -172,7 +162,7 @@ void ABP_MasterBook_C::SetUpSpawnRadius()
 void ABP_MasterBook_C::SetUpPagesFake()
 {
     PagesFake->SetRelativeLocation(FVector(-1.5f, 14.5f, 0.0f));
-    PagesFake->StaticMesh = GetUsedAsset<UStaticMesh>(StaticClass(), SM_PagesFake);
+    PagesFake->StaticMesh = GetUsedAsset<UStaticMesh>(StaticClass(), BookUsedAsset::SM_PagesFake);
     PagesFake->SetCollisionProfileName(FName("NoCollision"));
     PagesFake->bCanEverAffectNavigation = true;
 }
@@ -487,7 +477,8 @@ void ABP_MasterBook_C::PlaceNewPage(ABP_MasterPage_C* Page, int32 Slot, bool bTu
     // The folding animation belongs to a held book; a book lying about shows poses only.
     if (IsValid(Page) && IsValid(Page->PageSkeletonMesh))
     {
-        Page->PageSkeletonMesh->SetAnimation(BookPickedUp ? GetUsedAsset<UAnimationAsset>(StaticClass(), Anim_Page_Folding) : nullptr);
+        UAnimationAsset* Folding = BookPickedUp ? GetUsedAsset<UAnimationAsset>(StaticClass(), BookUsedAsset::Anim_Page_Folding) : nullptr;
+        Page->PageSkeletonMesh->SetAnimation(Folding);
     }
     if (IsValid(Page) && IsValid(Page->PageSkeletonMesh))
     {
@@ -1231,13 +1222,13 @@ void ABP_MasterBook_C::SetCoverAnimation(bool bHeld)
 {
     if (IsValid(CoverSkeletonMesh))
     {
-        CoverSkeletonMesh->SetAnimation(bHeld ? GetUsedAsset<UAnimationAsset>(StaticClass(), Anim_Cover_Play) : nullptr);
+        CoverSkeletonMesh->SetAnimation(bHeld ? GetUsedAsset<UAnimationAsset>(StaticClass(), BookUsedAsset::Anim_Cover_Play) : nullptr);
     }
 }
 
 void ABP_MasterBook_C::SetPageAnimations(bool bHeld)
 {
-    UAnimationAsset* Folding = bHeld ? GetUsedAsset<UAnimationAsset>(StaticClass(), Anim_Page_Folding) : nullptr;
+    UAnimationAsset* Folding = bHeld ? GetUsedAsset<UAnimationAsset>(StaticClass(), BookUsedAsset::Anim_Page_Folding) : nullptr;
     for (int32 Slot = 0; Slot < PageArray.Num(); ++Slot)
     {
         bool bHoldsPage = false;

@@ -2,6 +2,7 @@
 
 #include "book/BP_MasterPage.h"
 #include "book/ComponentSetup.h"
+#include "module/UsedAssets.h"
 
 #include "Core/Math.h"
 #include "UI/UserWidget.h"
@@ -16,12 +17,6 @@
 
 namespace
 {
-// Positions of the class's used-asset list (module/).
-enum ECaptureUsedAsset : int32
-{
-    M_Book_Page = 0,
-};
-
 // Every show flag the capture sets, in order: everything off but temporal anti-aliasing, so that
 // only the flat widgets come out.
 constexpr const char* DisabledShowFlags[] = {
@@ -252,9 +247,8 @@ void ABP_MasterCapturePage_C::CreateDynamicMaterial()
         return;
     }
     USkeletalMeshComponent* Mesh = ParentPageMesh();
-    DynamicMaterial =
-        Mesh != nullptr ? Mesh->CreateDynamicMaterialInstance(0, GetUsedAsset<UMaterialInterface>(StaticClass(), M_Book_Page), NAME_None)
-                        : nullptr;
+    UMaterialInterface* PageMaterial = GetUsedAsset<UMaterialInterface>(StaticClass(), CapturePageUsedAsset::M_Book_Page);
+    DynamicMaterial = Mesh != nullptr ? Mesh->CreateDynamicMaterialInstance(0, PageMaterial, NAME_None) : nullptr;
     if (IsValid(DynamicMaterial))
     {
         DynamicMaterial->SetTextureParameterValue(PageRenderTextureName, PageRenderTarget);

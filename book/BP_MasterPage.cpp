@@ -4,6 +4,7 @@
 #include "book/BP_MasterCapturePage.h"
 #include "book/BookDebugPrint.h"
 #include "book/ComponentSetup.h"
+#include "module/UsedAssets.h"
 
 #include "Core/Math.h"
 #include "UI/UserWidget.h"
@@ -20,13 +21,6 @@
 
 namespace
 {
-// Positions of the class's used-asset list (module/).
-enum EPageUsedAsset : int32
-{
-    SK_Page = 0,
-    MI_Book_Page = 1,
-};
-
 // The glide to a stack position: 20 timer calls 0.05 s apart, the last one only stops the timer.
 constexpr float LerpPeriod = 0.05f;
 constexpr float LerpStep = 0.05f;
@@ -57,7 +51,7 @@ ABP_MasterPage_C::ABP_MasterPage_C(const FObjectInitializer& Initializer) : AAct
     }
     CreateComponents(Initializer);
     PrimaryActorTick.bStartWithTickEnabled = false;
-    PageMaterial = GetUsedAsset<UMaterialInterface>(StaticClass(), MI_Book_Page);
+    PageMaterial = GetUsedAsset<UMaterialInterface>(StaticClass(), PageUsedAsset::MI_Book_Page);
 }
 
 void ABP_MasterPage_C::CreateComponents(const FObjectInitializer& Initializer)
@@ -101,7 +95,7 @@ void ABP_MasterPage_C::SetUpArrows()
 
 void ABP_MasterPage_C::SetUpMesh()
 {
-    PageSkeletonMesh->SkeletalMesh = GetUsedAsset<USkeletalMesh>(StaticClass(), SK_Page);
+    PageSkeletonMesh->SkeletalMesh = GetUsedAsset<USkeletalMesh>(StaticClass(), PageUsedAsset::SK_Page);
     // The book sets the folding animation and its position; the page plays it.
     PageSkeletonMesh->AnimationMode = EAnimationMode::AnimationSingleNode;
     PageSkeletonMesh->AnimationData.AnimToPlay = nullptr;

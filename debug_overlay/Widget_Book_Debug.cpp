@@ -5,6 +5,7 @@
 #include "book/BP_MasterBook.h"
 #include "book/BP_MasterPage.h"
 #include "book/ComponentSetup.h"
+#include "module/UsedAssets.h"
 
 #include "Core/Logging.h"
 #include "Object/Class.h"
@@ -20,13 +21,6 @@
 
 namespace
 {
-// Positions of the class's used-asset list (module/): the two list-entry classes.
-enum EPanelUsedAsset : int32
-{
-    Widget_Book_PageInfo = 0,
-    Widget_Book_QueIndex = 1,
-};
-
 const FLogCategory LogBookDebugPanel{FName("LogBookDebugPanel")};
 
 FFormatArgumentData IntArgument(const char* Name, int32 Value)
@@ -189,7 +183,7 @@ void UWidget_Book_Debug_C::RebuildQueueList(UVerticalBox* List, const TArray<int
     for (Counter = 0; Counter < (IsValid(BookReference) ? (BookReference->*Queue).Num() : 0); ++Counter)
     {
         Index = Counter;
-        UUserWidget* Entry = CreateEntry(Widget_Book_QueIndex);
+        UUserWidget* Entry = CreateEntry(PanelUsedAsset::Widget_Book_QueIndex);
         QueuedSlot = BookReference != nullptr ? UKismetArrayLibrary::Array_Get(BookReference->*Queue, Index) : 0;
         if (IsValid(Entry))
         {
@@ -269,7 +263,7 @@ void UWidget_Book_Debug_C::UpdatePagesInfo()
         PagesInfo->ClearChildren();
     }
     // Every line: its entry first, then its values, which making the entry may have changed.
-    UUserWidget* FrontEntry = CreateEntry(Widget_Book_PageInfo);
+    UUserWidget* FrontEntry = CreateEntry(PanelUsedAsset::Widget_Book_PageInfo);
     ReadSlotFlags(0, FrontCoverQueued, FrontCoverTurned);
     FrontQueueArgument = TextArgument("Queue", FlagText(FrontCoverQueued));
     FrontTurnedArgument = TextArgument("turned", FlagText(FrontCoverTurned));
@@ -285,7 +279,7 @@ void UWidget_Book_Debug_C::UpdatePagesInfo()
         {
             continue;
         }
-        UUserWidget* Entry = CreateEntry(Widget_Book_PageInfo);
+        UUserWidget* Entry = CreateEntry(PanelUsedAsset::Widget_Book_PageInfo);
         LinePage = BookReference != nullptr ? UKismetArrayLibrary::Array_Get(BookReference->PageArray, PageSlot) : nullptr;
         ReadSlotFlags(PageSlot, PageQueued, PageTurned);
         PageNameArgument = TextArgument("name", UKismetTextLibrary::Conv_StringToText(UKismetSystemLibrary::GetDisplayName(LinePage)));
@@ -297,7 +291,7 @@ void UWidget_Book_Debug_C::UpdatePagesInfo()
         AddPageLine(Entry, UKismetTextLibrary::Format(PagePattern, PageLineArguments));
     }
 
-    UUserWidget* BackEntry = CreateEntry(Widget_Book_PageInfo);
+    UUserWidget* BackEntry = CreateEntry(PanelUsedAsset::Widget_Book_PageInfo);
     SlotCount = IsValid(BookReference) ? BookReference->PageArray.Num() : 0;
     BackCoverIndex = SlotCount - 1;
     ReadSlotFlags(BackCoverIndex, BackCoverQueued, BackCoverTurned);
