@@ -1,10 +1,43 @@
+// ABP_MasterBook_C, the book. Its code lies in three sources cut by section banners; its header
+// declares the class in the same sections, in the same order. Each section opens with the class's
+// reflected functions, in the order of the behaviour, followed by the helpers they share.
+//
+// Index
+//   BP_MasterBook.cpp (this source)
+//     Construction                       the components and their settings
+//     Set-up and page spawning           construction script, begin play, the trigger sphere
+//     Adding pages                       AddPageToBook: the slot, the pose, the re-stack
+//     Slot finders and accessors         the slots' flags, the turned and unturned stacks
+//     Pick-up, drop and visibility
+//     Page widgets
+//   BP_MasterBookTurning.cpp
+//     Turning one page: the turn queues
+//     Cover motion
+//     Jumping to a page
+//   BP_MasterBookDebugPanel.cpp
+//     The debug panel
+//
+// One forward turn through the code:
+//   1. Request: GoToNextPage cancels the backward queue and asks FindNextIndex for the slot.
+//   2. Queue: AddToForwardQueue appends the slot (AddToTurnQueue), marks it queued and starts the
+//      looping "PlayQueueForward" timer, QueueTimerLoop seconds apart.
+//   3. Timer: each call of PlayQueueForward (PlayTurnQueue) adds QueueTimerLoop to QueueClock; the
+//      call that brings it to QueueDelay plays the first queued slot.
+//   4. Played turn: TurnSlot turns the slot's page (ABP_MasterPage_C::TurnPageForward), or the front
+//      or back cover for the first and last slots; SetPageStartedTurn marks the slot turned.
+//   5. Cover: CoverTransition starts the cover's move to the spread of the turned slot
+//      (SetCoverLerpSettings); the "LerpCover" timer moves it a hundredth at a time (LerpCover).
+//   6. Re-stack: StackPageOrder gives every page its place in the turned or the unturned stack.
+//   7. Panel refresh: the slot leaves the queue and WidgetDebugUpdate refreshes the debug panel.
+//   The first call that finds the queue empty stops the timer (ClearQueueForwards).
+
 #include "book/BP_MasterBook.h"
 
 #include "book/BP_MasterPage.h"
 #include "book/BookDebugPrint.h"
 #include "book/ComponentSetup.h"
-#include "module/UsedAssets.h"
 #include "book/RandomDraw.h"
+#include "module/UsedAssets.h"
 
 #include "Core/Math.h"
 #include "UI/UserWidget.h"
@@ -39,14 +72,6 @@ int32 CountOnePageLess(int32 Count)
 {
     return static_cast<int32>(static_cast<uint32>(Count) - 1u);
 }
-
-// Each tick of a cover move advances its clock by this much: 100 moving ticks, then one that stops.
-constexpr float CoverClockStep = 0.01f;
-// The tick period of the spread that follows a page turn.
-constexpr float CoverSpreadPeriod = 0.005f;
-// Cover positions: closed at the front, and closed on the back.
-constexpr float CoverClosedFront = 0.0f;
-constexpr float CoverClosedBack = 3.0f;
 } // namespace
 
 // ============================================================================================
@@ -64,6 +89,12 @@ ABP_MasterBook_C::ABP_MasterBook_C(const FObjectInitializer& Initializer) : AAct
     PageArray.SetNum(4);
     CoverMaterial = GetUsedAsset<UMaterialInterface>(StaticClass(), BookUsedAsset::M_Book_Cover);
     FakePagesMaterial = GetUsedAsset<UMaterialInterface>(StaticClass(), BookUsedAsset::MI_Book_Pages_Fake);
+}
+
+void ABP_MasterBook_C::PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph)
+{
+    AActor::PostLoadSubobjects(OuterInstanceGraph);
+    MarkComponentsNative();
 }
 
 void ABP_MasterBook_C::CreateComponents(const FObjectInitializer& Initializer)
@@ -171,12 +202,6 @@ void ABP_MasterBook_C::MarkComponentsNative()
 {
     MarkNativeCreationMethod({Scene, BookCollision, CoverSkeletonMesh, PagesSceneComponent, FrontPageUpArrow, BottomSideDownArrow, SpawnRadius,
                               PagesFake});
-}
-
-void ABP_MasterBook_C::PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph)
-{
-    AActor::PostLoadSubobjects(OuterInstanceGraph);
-    MarkComponentsNative();
 }
 
 void ABP_MasterBook_C::PrintDebug(const FString& Text) const
@@ -309,15 +334,6 @@ void ABP_MasterBook_C::SpawnPages()
     ResetEnd();
 }
 
-void ABP_MasterBook_C::SpawnPageIntoBook(UClass* Class, ABP_MasterPage_C*& OutPage)
-{
-    AActor* Spawning = UGameplayStatics::BeginDeferredActorSpawnFromClass(this, Class, FTransform::Identity,
-                                                                          ESpawnActorCollisionHandlingMethod::AlwaysSpawn, nullptr);
-    OutPage = Cast<ABP_MasterPage_C>(UGameplayStatics::FinishSpawningActor(Spawning, FTransform::Identity));
-    AddPageToBook(AddPage_FindFreeSlot, OutPage, false, 0);
-    DestroyIfNotPlaced(OutPage);
-}
-
 void ABP_MasterBook_C::RemovePages()
 {
     for (Temp_int_Loop_Counter_Variable_1 = 0; Temp_int_Loop_Counter_Variable_1 < PageArray.Num(); ++Temp_int_Loop_Counter_Variable_1)
@@ -332,21 +348,6 @@ void ABP_MasterBook_C::RemovePages()
         }
     }
     ResetStart();
-}
-
-void ABP_MasterBook_C::DestroyIfNotPlaced(ABP_MasterPage_C* Page)
-{
-    // A page the book spawned for itself but could not place would stand loose at the origin, and
-    // nothing would ever remove it.
-    if (IsValid(Page) && !PageArray.Contains(Page))
-    {
-        Page->DestroyPage();
-    }
-}
-
-bool ABP_MasterBook_C::IsTriggeredByPlayer(const AActor* OtherActor) const
-{
-    return SpawnRadiusOn && OtherActor == UGameplayStatics::GetPlayerCharacter(this, 0);
 }
 
 void ABP_MasterBook_C::BndEvt__Sphere_K2Node_ComponentBoundEvent_2_ComponentBeginOverlapSignature__DelegateSignature(
@@ -398,6 +399,30 @@ void ABP_MasterBook_C::ResetStart()
 void ABP_MasterBook_C::ResetEnd()
 {
     RearmGate(Temp_bool_IsClosed_Variable_1, Temp_bool_Has_Been_Initd_Variable_1);
+}
+
+void ABP_MasterBook_C::SpawnPageIntoBook(UClass* Class, ABP_MasterPage_C*& OutPage)
+{
+    AActor* Spawning = UGameplayStatics::BeginDeferredActorSpawnFromClass(this, Class, FTransform::Identity,
+                                                                          ESpawnActorCollisionHandlingMethod::AlwaysSpawn, nullptr);
+    OutPage = Cast<ABP_MasterPage_C>(UGameplayStatics::FinishSpawningActor(Spawning, FTransform::Identity));
+    AddPageToBook(AddPage_FindFreeSlot, OutPage, false, 0);
+    DestroyIfNotPlaced(OutPage);
+}
+
+void ABP_MasterBook_C::DestroyIfNotPlaced(ABP_MasterPage_C* Page)
+{
+    // A page the book spawned for itself but could not place would stand loose at the origin, and
+    // nothing would ever remove it.
+    if (IsValid(Page) && !PageArray.Contains(Page))
+    {
+        Page->DestroyPage();
+    }
+}
+
+bool ABP_MasterBook_C::IsTriggeredByPlayer(const AActor* OtherActor) const
+{
+    return SpawnRadiusOn && OtherActor == UGameplayStatics::GetPlayerCharacter(this, 0);
 }
 
 // ============================================================================================
@@ -489,22 +514,6 @@ void ABP_MasterBook_C::PlaceNewPage(ABP_MasterPage_C* Page, int32 Slot, bool bTu
 // ============================================================================================
 // Slot finders and accessors
 // ============================================================================================
-
-int32 ABP_MasterBook_C::NextSlotOrBackCover() const
-{
-    bool bNextFound = false;
-    int32 Next = 0;
-    FindNextIndex(bNextFound, Next);
-    return bNextFound ? Next : LastSlot();
-}
-
-bool ABP_MasterBook_C::SlotHoldsPage(int32 Slot) const
-{
-    bool bHoldsPage = false;
-    ABP_MasterPage_C* Page = nullptr;
-    GetPageFromIndex(Slot, bHoldsPage, Page);
-    return bHoldsPage;
-}
 
 void ABP_MasterBook_C::FindFreePageSlot(bool& FoundFreeSlot, int32& Index) const
 {
@@ -697,439 +706,20 @@ void ABP_MasterBook_C::FindPageClassIndex(UClass* Page, bool& PageFound, int32& 
     Index = NoPageClassIndex;
 }
 
-// ============================================================================================
-// Turn queues
-// ============================================================================================
-
-void ABP_MasterBook_C::GoToNextPage()
+int32 ABP_MasterBook_C::NextSlotOrBackCover() const
 {
-    if (!BookVisible)
-    {
-        return;
-    }
-    ClearQueueBackwards();
-    bool bFound = false;
-    int32 Slot = 0;
-    FindNextIndex(bFound, Slot);
-    if (bFound)
-    {
-        AddToForwardQueue(Slot);
-    }
+    bool bNextFound = false;
+    int32 Next = 0;
+    FindNextIndex(bNextFound, Next);
+    return bNextFound ? Next : LastSlot();
 }
 
-void ABP_MasterBook_C::GoToPreviousPage()
+bool ABP_MasterBook_C::SlotHoldsPage(int32 Slot) const
 {
-    if (!BookVisible)
-    {
-        return;
-    }
-    ClearQueueForwards();
-    bool bFound = false;
-    int32 Slot = 0;
-    FindPreviousIndex(bFound, Slot);
-    if (bFound)
-    {
-        AddToBackwardQueue(Slot);
-    }
-}
-
-TArray<int32>& ABP_MasterBook_C::TurnQueue(E_TurnDirection Direction)
-{
-    return Direction == TurnDirection_Forward ? TurnQueueForward : TurnQueueBackwards;
-}
-
-FTimerHandle& ABP_MasterBook_C::QueueTimer(E_TurnDirection Direction)
-{
-    return Direction == TurnDirection_Forward ? Timer_QueueForward : Timer_QueueBackward;
-}
-
-void ABP_MasterBook_C::AddToForwardQueue(int32 Index)
-{
-    AddToTurnQueue(TurnDirection_Forward, Index);
-}
-
-void ABP_MasterBook_C::AddToBackwardQueue(int32 Index)
-{
-    AddToTurnQueue(TurnDirection_Backward, Index);
-}
-
-void ABP_MasterBook_C::AddToTurnQueue(E_TurnDirection Direction, int32 Index)
-{
-    TArray<int32>& Queue = TurnQueue(Direction);
-    if (Queue.Contains(Index))
-    {
-        return;
-    }
-    Queue.Add(Index);
-    // The finders step past the slot from now on, as if its turn had been played.
-    SetPageQueueAdded(Index, Direction == TurnDirection_Forward);
-    WidgetDebugUpdate();
-    FTimerHandle& Timer = QueueTimer(Direction);
-    if (!UKismetSystemLibrary::K2_IsValidTimerHandle(Timer))
-    {
-        // A running timer is left alone: the new entry waits behind the others. The first call comes
-        // two periods from now.
-        const char* Function = Direction == TurnDirection_Forward ? "PlayQueueForward" : "PlayQueueBackwards";
-        Timer = UKismetSystemLibrary::K2_SetTimer(this, Function, QueueTimerLoop, true, QueueTimerLoop, 0.0f);
-    }
-}
-
-void ABP_MasterBook_C::PlayQueueForward()
-{
-    PlayTurnQueue(TurnDirection_Forward);
-}
-
-void ABP_MasterBook_C::PlayQueueBackwards()
-{
-    PlayTurnQueue(TurnDirection_Backward);
-}
-
-void ABP_MasterBook_C::PlayTurnQueue(E_TurnDirection Direction)
-{
-    const bool bForward = Direction == TurnDirection_Forward;
-    PrintDebug(bForward ? "Playing Queue Forwards" : "Playing Queue Backwards");
-    TArray<int32>& Queue = TurnQueue(Direction);
-    if (Queue.IsEmpty())
-    {
-        // Only the forward direction starts its next run from a fresh clock.
-        if (bForward)
-        {
-            QueueClock = 0.0f;
-        }
-        CallClearQueue(Direction);
-        return;
-    }
-    // The clock is single precision, and so is its sum: with the defaults the 25th call plays.
-    const float Clock = QueueClock + QueueTimerLoop;
-    QueueClock = Clock;
-    if (QueueClock < QueueDelay)
-    {
-        return;
-    }
-    QueueClock = 0.0f;
-    const int32 Slot = UKismetArrayLibrary::Array_Get(Queue, 0);
-    TurnSlot(Direction, Slot);
-    SetPageStartedTurn(Slot, bForward);
-    StackPageOrder(Slot, true);
-    UKismetArrayLibrary::Array_Remove(Queue, 0);
-    WidgetDebugUpdate();
-}
-
-void ABP_MasterBook_C::TurnSlot(E_TurnDirection Direction, int32 Slot)
-{
-    if (Slot == 0)
-    {
-        TurnFrontCover(Direction);
-        return;
-    }
-    if (Slot == LastSlot())
-    {
-        TurnBackCover(Direction);
-        return;
-    }
-    // A slot whose page went away meanwhile still moves the cover.
     bool bHoldsPage = false;
     ABP_MasterPage_C* Page = nullptr;
     GetPageFromIndex(Slot, bHoldsPage, Page);
-    if (bHoldsPage)
-    {
-        if (Direction == TurnDirection_Forward)
-        {
-            Page->TurnPageForward();
-        }
-        else
-        {
-            Page->TurnPageBackwards();
-        }
-    }
-    CoverTransition(Slot, Direction);
-}
-
-void ABP_MasterBook_C::ClearQueueForwards()
-{
-    ClearTurnQueue(TurnDirection_Forward);
-}
-
-void ABP_MasterBook_C::ClearQueueBackwards()
-{
-    ClearTurnQueue(TurnDirection_Backward);
-}
-
-void ABP_MasterBook_C::CallClearQueue(E_TurnDirection Direction)
-{
-    if (Direction == TurnDirection_Forward)
-    {
-        ClearQueueForwards();
-    }
-    else
-    {
-        ClearQueueBackwards();
-    }
-}
-
-void ABP_MasterBook_C::ClearTurnQueue(E_TurnDirection Direction)
-{
-    // Only a set timer marks a queue to cancel: a queue whose timer the engine refused keeps its entries.
-    FTimerHandle& Timer = QueueTimer(Direction);
-    if (UKismetSystemLibrary::K2_IsValidTimerHandle(Timer))
-    {
-        UKismetSystemLibrary::K2_ClearAndInvalidateTimerHandle(this, Timer);
-        // Slots queued but not yet started return to their side.
-        PageQueueAdded = PageStartedTurn;
-        TurnQueue(Direction).Empty();
-    }
-    WidgetDebugUpdate();
-}
-
-// ============================================================================================
-// Cover motion
-// ============================================================================================
-
-float ABP_MasterBook_C::CurrentCoverPosition() const
-{
-    return IsValid(CoverSkeletonMesh) ? CoverSkeletonMesh->GetPosition() : 0.0f;
-}
-
-float ABP_MasterBook_C::ForwardSpreadPosition(int32 Slot) const
-{
-    return UKismetMathLibrary::MapRangeClamped(static_cast<float>(Slot), 0.0f, static_cast<float>(TotalAmountOfPages), 1.0f, 2.0f);
-}
-
-void ABP_MasterBook_C::TurnFrontCover(E_TurnDirection TurnDirection)
-{
-    // Opens to the first spread; closes at the front.
-    StartCoverMove(TurnDirection, {1.0f, 0.0075f}, {CoverClosedFront, 0.01f});
-}
-
-void ABP_MasterBook_C::TurnBackCover(E_TurnDirection TurnDirection)
-{
-    // Closes on the back; opens again to the spread with every page turned.
-    StartCoverMove(TurnDirection, {CoverClosedBack, 0.01f}, {2.0f, 0.0075f});
-}
-
-void ABP_MasterBook_C::StartCoverMove(E_TurnDirection Direction, FCoverMove ForwardMove, FCoverMove BackwardMove)
-{
-    FCoverMove Move{};
-    switch (Direction)
-    {
-    case TurnDirection_Forward:
-        Move = ForwardMove;
-        break;
-    case TurnDirection_Backward:
-        Move = BackwardMove;
-        break;
-    default:
-        return;
-    }
-    SetCoverLerpSettings(0.0f, CurrentCoverPosition(), Move.Target, Move.Period);
-}
-
-void ABP_MasterBook_C::CoverTransition(int32 CurrentIndex, E_TurnDirection Direction)
-{
-    float Target = 0.0f;
-    switch (Direction)
-    {
-    case TurnDirection_Forward:
-        // The first page turns while the front cover's own move is still opening the book.
-        if (CurrentIndex == 1)
-        {
-            return;
-        }
-        Target = ForwardSpreadPosition(CurrentIndex);
-        break;
-    case TurnDirection_Backward:
-        Target = UKismetMathLibrary::MapRangeClamped(static_cast<float>(CurrentIndex), static_cast<float>(TotalAmountOfPages), 1.0f, 2.0f,
-                                                     1.0f);
-        break;
-    default:
-        return;
-    }
-    SetCoverLerpSettings(0.0f, CurrentCoverPosition(), Target, CoverSpreadPeriod);
-}
-
-void ABP_MasterBook_C::LerpCover()
-{
-    PrintDebug("Lerpering Cover");
-    // Single precision on purpose: 100 steps of 0.01 sum to 0.99999934, so a move writes on 100
-    // ticks and stops on the 101st.
-    const float Sum = CoverClock + CoverClockStep;
-    CoverClock = UKismetMathLibrary::FClamp(Sum, 0.0f, 1.0f);
-    if (CoverClock < 1.0f)
-    {
-        if (IsValid(CoverSkeletonMesh))
-        {
-            const float Span = CoverToPosition - CoverFromPosition;
-            const float Travelled = Span * CoverClock;
-            CoverSkeletonMesh->SetPosition(Travelled + CoverFromPosition, false);
-        }
-        return;
-    }
-    if (UKismetSystemLibrary::K2_IsValidTimerHandle(Timer_Cover))
-    {
-        UKismetSystemLibrary::K2_ClearAndInvalidateTimerHandle(this, Timer_Cover);
-    }
-}
-
-void ABP_MasterBook_C::SetCoverLerpSettings(float InCoverClock, float FromPosition, float MaxLerpTo, float CoverTimerUpdate)
-{
-    CoverClock = InCoverClock;
-    CoverFromPosition = FromPosition;
-    CoverToPosition = MaxLerpTo;
-    // A running move stops where it is.
-    if (UKismetSystemLibrary::K2_IsValidTimerHandle(Timer_Cover))
-    {
-        UKismetSystemLibrary::K2_ClearAndInvalidateTimerHandle(this, Timer_Cover);
-    }
-    Timer_Cover = UKismetSystemLibrary::K2_SetTimer(this, "LerpCover", CoverTimerUpdate, true, 0.0f, 0.0f);
-}
-
-// ============================================================================================
-// Jumping to a page
-// ============================================================================================
-
-int32 ABP_MasterBook_C::SelectJumpTarget(E_GoToSelection GoTo, int32 SpesificIndex) const
-{
-    switch (GoTo)
-    {
-    case GoToSelection_SpecificIndex:
-        return SpesificIndex;
-    case GoToSelection_LastValidPage:
-    {
-        bool bFound = false;
-        int32 Slot = 0;
-        FindLastValidPage(bFound, Slot);
-        return Slot;
-    }
-    case GoToSelection_BookStart:
-        return 0;
-    case GoToSelection_BookEnd:
-        return LastSlot();
-    default:
-        return 0;
-    }
-}
-
-bool ABP_MasterBook_C::BeginJump(E_GoToSelection GoTo, int32 SpesificIndex, int32& OutTarget)
-{
-    if (!BookVisible)
-    {
-        return false;
-    }
-    OutTarget = SelectJumpTarget(GoTo, SpesificIndex);
-    // A page, or one of the covers.
-    if (!IsTurnableSlot(OutTarget))
-    {
-        PrintDebug("Did Not Find A Page To Go To");
-        return false;
-    }
-    ClearQueueForwards();
-    ClearQueueBackwards();
-    return true;
-}
-
-void ABP_MasterBook_C::GoToPageInstantly(E_GoToSelection GoTo, int32 SpesificIndex)
-{
-    int32 Target = 0;
-    if (!BeginJump(GoTo, SpesificIndex, Target))
-    {
-        return;
-    }
-    for (int32 Slot = 0; Slot < PageArray.Num(); ++Slot)
-    {
-        bool bHoldsPage = false;
-        ABP_MasterPage_C* Page = nullptr;
-        GetPageFromIndex(Slot, bHoldsPage, Page);
-        if (!bHoldsPage)
-        {
-            continue;
-        }
-        const bool bTurned = Slot < Target;
-        if (IsValid(Page->PageSkeletonMesh))
-        {
-            Page->PageSkeletonMesh->Stop();
-            Page->PageSkeletonMesh->SetPosition(bTurned ? 1.0f : 0.0f, false);
-        }
-        SetSlotSide(Slot, bTurned);
-    }
-    UKismetSystemLibrary::K2_ClearAndInvalidateTimerHandle(this, Timer_Cover);
-    SetCoverForJump(Target);
-    StackPageOrder(Target, false);
-    WidgetDebugUpdate();
-}
-
-void ABP_MasterBook_C::SetSlotSide(int32 Slot, bool bTurned)
-{
-    SetPageQueueAdded(Slot, bTurned);
-    SetPageStartedTurn(Slot, bTurned);
-}
-
-void ABP_MasterBook_C::SetCoverForJump(int32 Target)
-{
-    float Position = ForwardSpreadPosition(Target);
-    bool bFrontTurned = true;
-    bool bBackTurned = false;
-    if (Target == 0)
-    {
-        Position = CoverClosedFront;
-        bFrontTurned = false;
-    }
-    else if (Target == LastSlot())
-    {
-        // The back cover as a target always closes the book on the back.
-        Position = CoverClosedBack;
-        bBackTurned = true;
-    }
-    if (IsValid(CoverSkeletonMesh))
-    {
-        CoverSkeletonMesh->SetPosition(Position, false);
-    }
-    SetSlotSide(0, bFrontTurned);
-    SetSlotSide(LastSlot(), bBackTurned);
-}
-
-void ABP_MasterBook_C::TurnToPage(E_GoToSelection GoTo, int32 SpesificIndex)
-{
-    int32 Target = 0;
-    if (!BeginJump(GoTo, SpesificIndex, Target))
-    {
-        return;
-    }
-    const int32 Next = NextSlotOrBackCover();
-    if (Target > Next)
-    {
-        // Only BookEnd turns the target itself, which makes the back cover part of the run.
-        QueueForwardRun(Next, Target, GoTo == GoToSelection_BookEnd);
-    }
-    else if (Target < Next)
-    {
-        QueueBackwardRun(Next, Target);
-    }
-}
-
-void ABP_MasterBook_C::QueueForwardRun(int32 Next, int32 Target, bool bIncludeTarget)
-{
-    for (int32 Slot = 0; Slot < PageQueueAdded.Num(); ++Slot)
-    {
-        const bool bInRun = Slot >= Next && (Slot < Target || (bIncludeTarget && Slot == Target));
-        if (bInRun && !UKismetArrayLibrary::Array_Get(PageStartedTurn, Slot) && !UKismetArrayLibrary::Array_Get(PageQueueAdded, Slot) &&
-            IsTurnableSlot(Slot))
-        {
-            AddToForwardQueue(Slot);
-        }
-    }
-}
-
-void ABP_MasterBook_C::QueueBackwardRun(int32 Next, int32 Target)
-{
-    // From the next slot itself down to the target, whatever their flags say: when the book is closed
-    // on the back, the next slot is the back cover, which turns back first.
-    for (int32 Slot = PageQueueAdded.Num() - 1; Slot >= 0; --Slot)
-    {
-        if (Slot >= Target && Slot <= Next && IsTurnableSlot(Slot))
-        {
-            AddToBackwardQueue(Slot);
-        }
-    }
+    return bHoldsPage;
 }
 
 // ============================================================================================
@@ -1177,6 +767,66 @@ void ABP_MasterBook_C::PickUpBook(USceneComponent* SceneComponent)
     SetCoverAnimation(true);
     SetPageAnimations(true);
     AddWidgetDebug();
+}
+
+void ABP_MasterBook_C::DropBook(FTransform Transform)
+{
+    // No pick-up while the drop runs.
+    CanPickUpBook = false;
+    BookPickedUp = false;
+    switch (PagesSpawnState)
+    {
+    case Spawn_SpawnOnEventBeginPlay:
+    case Spawn_SpawnInRadius:
+        GoToPageInstantly(GoToSelection_SpecificIndex, 0);
+        SetCoverAnimation(false);
+        SetPageAnimations(false);
+        ReleaseCollision(Transform);
+        break;
+    case Spawn_SpawnOnPickUp: // The pages live only while the book is held.
+        GoToPageInstantly(GoToSelection_SpecificIndex, 0);
+        SetCoverAnimation(false);
+        DestroyHeldPages();
+        ResetSlotsForPickUpPages();
+        ReleaseCollision(Transform);
+        if (IsValid(PagesFake))
+        {
+            PagesFake->SetVisibility(true, true);
+        }
+        break;
+    default:
+        return;
+    }
+    CanPickUpBook = true;
+    RemoveWidgetDebug();
+}
+
+void ABP_MasterBook_C::SetBookVisibility(bool BookVisibility, int32 IndexOnVisible)
+{
+    BookVisible = BookVisibility;
+    if (BookVisible)
+    {
+        bool bHoldsPage = false;
+        ABP_MasterPage_C* Page = nullptr;
+        GetPageFromIndex(IndexOnVisible, bHoldsPage, Page);
+        // A cover or an empty slot closes the book at the front.
+        GoToPageInstantly(GoToSelection_SpecificIndex, bHoldsPage ? IndexOnVisible : 0);
+    }
+    for (int32 Slot = 0; Slot < PageArray.Num(); ++Slot)
+    {
+        bool bHoldsPage = false;
+        ABP_MasterPage_C* Page = nullptr;
+        GetPageFromIndex(Slot, bHoldsPage, Page);
+        if (bHoldsPage)
+        {
+            Page->SetActorHiddenInGame(!BookVisible);
+        }
+    }
+    // Only the pages and the cover: the stand-in block, the box and the sphere stay as they are.
+    if (IsValid(CoverSkeletonMesh))
+    {
+        CoverSkeletonMesh->SetHiddenInGame(!BookVisible, true);
+    }
 }
 
 void ABP_MasterBook_C::ResetSlotsForPickUpPages()
@@ -1241,38 +891,6 @@ void ABP_MasterBook_C::SetPageAnimations(bool bHeld)
     }
 }
 
-void ABP_MasterBook_C::DropBook(FTransform Transform)
-{
-    // No pick-up while the drop runs.
-    CanPickUpBook = false;
-    BookPickedUp = false;
-    switch (PagesSpawnState)
-    {
-    case Spawn_SpawnOnEventBeginPlay:
-    case Spawn_SpawnInRadius:
-        GoToPageInstantly(GoToSelection_SpecificIndex, 0);
-        SetCoverAnimation(false);
-        SetPageAnimations(false);
-        ReleaseCollision(Transform);
-        break;
-    case Spawn_SpawnOnPickUp: // The pages live only while the book is held.
-        GoToPageInstantly(GoToSelection_SpecificIndex, 0);
-        SetCoverAnimation(false);
-        DestroyHeldPages();
-        ResetSlotsForPickUpPages();
-        ReleaseCollision(Transform);
-        if (IsValid(PagesFake))
-        {
-            PagesFake->SetVisibility(true, true);
-        }
-        break;
-    default:
-        return;
-    }
-    CanPickUpBook = true;
-    RemoveWidgetDebug();
-}
-
 void ABP_MasterBook_C::DestroyHeldPages()
 {
     for (int32 Slot = 0; Slot < PageArray.Num(); ++Slot)
@@ -1304,34 +922,6 @@ void ABP_MasterBook_C::ReleaseCollision(const FTransform& Transform)
     if (IsValid(BookCollision))
     {
         BookCollision->SetSimulatePhysics(BookPhysics == BookPhysics_OnDrop || BookPhysics == BookPhysics_Both);
-    }
-}
-
-void ABP_MasterBook_C::SetBookVisibility(bool BookVisibility, int32 IndexOnVisible)
-{
-    BookVisible = BookVisibility;
-    if (BookVisible)
-    {
-        bool bHoldsPage = false;
-        ABP_MasterPage_C* Page = nullptr;
-        GetPageFromIndex(IndexOnVisible, bHoldsPage, Page);
-        // A cover or an empty slot closes the book at the front.
-        GoToPageInstantly(GoToSelection_SpecificIndex, bHoldsPage ? IndexOnVisible : 0);
-    }
-    for (int32 Slot = 0; Slot < PageArray.Num(); ++Slot)
-    {
-        bool bHoldsPage = false;
-        ABP_MasterPage_C* Page = nullptr;
-        GetPageFromIndex(Slot, bHoldsPage, Page);
-        if (bHoldsPage)
-        {
-            Page->SetActorHiddenInGame(!BookVisible);
-        }
-    }
-    // Only the pages and the cover: the stand-in block, the box and the sphere stay as they are.
-    if (IsValid(CoverSkeletonMesh))
-    {
-        CoverSkeletonMesh->SetHiddenInGame(!BookVisible, true);
     }
 }
 

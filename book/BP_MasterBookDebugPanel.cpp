@@ -22,6 +22,10 @@ const UProperty& DebugPanelMember()
 }
 } // namespace
 
+// ============================================================================================
+// The debug panel
+// ============================================================================================
+
 void ABP_MasterBook_C::AddWidgetDebug()
 {
     if (!ShowDebugWidget || IsValid(GetDebugPanel()))
