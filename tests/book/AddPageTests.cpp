@@ -209,8 +209,13 @@ TEST_F(AddPageTest, RefusedPageChangesNothingAndStaysLoose)
         ARecordingPage_C* Page = SpawnPageOf<ARecordingPage_C>();
 
         FScopedLogCapture Log;
+        FScopedScriptMessageCapture Script;
         AddByName(Book, Case.Method, Page, true, Case.Index);
 
+        // A slot outside the array is read, and the read reported, before it is refused.
+        const bool bOutside = Case.Method == AddPage_SpecificIndex && !Slots.IsValidIndex(Case.Index);
+        EXPECT_EQ(Script.Count(ScriptMessages::AccessOutOfBounds(Case.Index, Slots.Num())), bOutside ? 1 : 0);
+        EXPECT_EQ(Script.Messages().Num(), bOutside ? 1 : 0);
         EXPECT_EQ(Book->PageArray, Slots);
         EXPECT_EQ(Book->PageStartedTurn, Turned);
         EXPECT_EQ(Book->PageQueueAdded, Queued);

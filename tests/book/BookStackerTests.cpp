@@ -486,11 +486,15 @@ TEST_F(BookStackerTest, CurrentIndexOutsideTheListIsReportedByEveryPass)
 
 TEST_F(BookStackerTest, LargestCurrentIndexWrapsRoundAsScriptsCount)
 {
+    FScopedScriptMessageCapture Script;
     ABP_BookStacker_C* Stacker = SpawnStacker([](ABP_BookStacker_C& S) {
         S.BooksToStack = {Master()};
         S.CurrentIndex = 2147483647;
         S.RandomizeBooks = true;
     });
+    // The entry at CurrentIndex is read even when the drawn one is taken.
+    EXPECT_EQ(Script.Messages().Num(), 1);
+    EXPECT_EQ(Script.Count(ScriptMessages::AccessOutOfBounds(2147483647, 1)), 1);
     EXPECT_EQ(RowBooks(Stacker).size(), 1u);
     EXPECT_EQ(Stacker->CurrentIndex, -2147483647 - 1);
 }

@@ -401,7 +401,12 @@ TEST_F(CoverMotionTest, PeriodOfZeroOrLessStopsTheRunningMoveAndStartsNone)
         CallTurnCover("TurnFrontCover", TurnDirection_Forward);
         TickThroughCoverTick(Start, 20, 0.0075f);
         const float Reached = CoverPosition();
+        FScopedLogCapture Log;
         CallSetCoverLerpSettings(0.0f, Reached, 3.0f, Period);
+        EXPECT_EQ(Log.Count(Printf("SetTimer: period %g for 'LerpCover' of %s is not positive; no timer set",
+                                   static_cast<double>(Period), Book->GetName().c_str())),
+                  1);
+        EXPECT_EQ(Log.Lines().Num(), 1);
         EXPECT_FALSE(CoverMoving());
         EXPECT_EQ(Book->CoverToPosition, 3.0f);
         TickTo(Now() + 2.0);

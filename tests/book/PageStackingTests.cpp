@@ -5,6 +5,7 @@
 
 #include "Core/Logging.h"
 #include "Object/ObjectGlobals.h"
+#include "UI/GameViewport.h"
 #include "UI/UserWidget.h"
 #include "UI/WidgetBlueprintLibrary.h"
 #include "World/AnimationAsset.h"
@@ -318,12 +319,15 @@ TEST_F(PageStackingTest, AddedPageRecordsItsBookAndLosesItsCollision)
 
 TEST_F(PageStackingTest, DestroyedPageTakesItsCaptureActorAndWidgetsAlong)
 {
+    FGameViewport Viewport;
     ABP_MasterPage_C* Page = SpawnPage();
     ARecaptureProbe_C* Capture = World->SpawnActor<ARecaptureProbe_C>();
     UUserWidget* Front = UWidgetBlueprintLibrary::Create(Page, UWidget_SamplePage_C::StaticClass(), nullptr);
     UUserWidget* Back = UWidgetBlueprintLibrary::Create(Page, UWidget_SamplePage_C::StaticClass(), nullptr);
     Front->AddToViewport(0);
     Back->AddToViewport(1);
+    ASSERT_TRUE(Front->IsInViewport());
+    ASSERT_TRUE(Back->IsInViewport());
     Page->CapturePageReference = Capture;
     Page->FrontWidgetReference = Front;
     Page->BackWidgetReference = Back;
@@ -333,6 +337,7 @@ TEST_F(PageStackingTest, DestroyedPageTakesItsCaptureActorAndWidgetsAlong)
     EXPECT_FALSE(IsValid(Capture));
     EXPECT_FALSE(Front->IsInViewport());
     EXPECT_FALSE(Back->IsInViewport());
+    EXPECT_TRUE(Viewport.GetViewportWidgets().IsEmpty());
     EXPECT_EQ(Page->CapturePageReference, Capture) << "the references are not cleared";
     EXPECT_EQ(Page->FrontWidgetReference, Front);
 

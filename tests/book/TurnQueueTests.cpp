@@ -411,7 +411,14 @@ TEST_F(TurnQueueTest, QueueTimerLoopOfZeroOrLessPlaysNothingAndCancelsNothing)
         SCOPED_TRACE(Loop);
         Book = SpawnRecordingBook({1, 2, 3});
         Book->QueueTimerLoop = Loop;
-        Call("GoToNextPage");
+        {
+            FScopedLogCapture Log;
+            Call("GoToNextPage");
+            EXPECT_EQ(Log.Count(Printf("SetTimer: period %g for 'PlayQueueForward' of %s is not positive; no timer set",
+                                       static_cast<double>(Loop), Book->GetName().c_str())),
+                      1);
+            EXPECT_EQ(Log.Lines().Num(), 1);
+        }
         EXPECT_EQ(AsVector(Book->TurnQueueForward), FSlots{0});
         EXPECT_TRUE(Book->PageQueueAdded[0]);
         EXPECT_FALSE(ForwardRunning());

@@ -1,6 +1,7 @@
 #include "Core/Logging.h"
 #include "Core/ScriptMessages.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -8,7 +9,17 @@
 namespace
 {
 const FLogCategory LogCoreTests{FName("LogCoreTests")};
-}
+
+// An output and a listener that are not installed, to stand as the fallback.
+class FUninstalledRecorder : public FOutputDevice, public FScriptMessageListener
+{
+public:
+    void Serialize(const FString& Text, ELogVerbosity::Type, const FName&) override { Texts.Add(Text); }
+    void OnScriptMessage(ELogVerbosity::Type, const FString& Text) override { Texts.Add(Text); }
+
+    TArray<FString> Texts;
+};
+} // namespace
 
 TEST(LogCapture, RecordsTextVerbosityAndCategory)
 {
@@ -73,6 +84,7 @@ TEST(ScriptMessageTexts, ExactWording)
 
 TEST(ScriptMessageCapture, RecordsVerbosityAndTextWhileAlive)
 {
+    FScopedScriptMessageCapture Outer;
     ReportScriptMessage(ELogVerbosity::Error, "before");
     FScopedScriptMessageCapture Capture;
     {
@@ -87,4 +99,36 @@ TEST(ScriptMessageCapture, RecordsVerbosityAndTextWhileAlive)
     EXPECT_EQ(Capture.Messages()[1].Verbosity, ELogVerbosity::Warning);
     EXPECT_EQ(Capture.Count("Attempted to resize an array using negative size: Size = -4!"), 1);
     EXPECT_EQ(Capture.Count("before"), 0);
+    EXPECT_EQ(Outer.Count("before"), 1);
+}
+
+TEST(MessageFallback, HasOnlyWhatNoCaptureHas)
+{
+    FUninstalledRecorder Fallback;
+    FOutputDevice* PreviousOutput = SetLogFallback(&Fallback);
+    FScriptMessageListener* PreviousListener = SetScriptMessageFallback(&Fallback);
+    LogMessage(LogCoreTests, ELogVerbosity::Log, "unheard line");
+    ReportScriptMessage(ELogVerbosity::Warning, "unheard message");
+    {
+        FScopedLogCapture Log;
+        FScopedScriptMessageCapture Script;
+        LogMessage(LogCoreTests, ELogVerbosity::Warning, "heard line");
+        ReportScriptMessage(ELogVerbosity::Warning, "heard message");
+    }
+    EXPECT_EQ(SetLogFallback(PreviousOutput), &Fallback);
+    EXPECT_EQ(SetScriptMessageFallback(PreviousListener), &Fallback);
+    EXPECT_EQ(Fallback.Texts, (TArray<FString>{"unheard line", "unheard message"}));
+}
+
+// Every test program runs in the strict message environment (tests/support/TestEnvironment.h).
+TEST(StrictMessageEnvironment, FailsATestOnAReportNoCaptureExpected)
+{
+    EXPECT_NONFATAL_FAILURE(LogMessage(LogCoreTests, ELogVerbosity::Warning, "a warning nobody captured"),
+                            "a warning nobody captured");
+    EXPECT_NONFATAL_FAILURE(LogMessage(LogCoreTests, ELogVerbosity::Error, "an error nobody captured"), "an error nobody captured");
+    EXPECT_NONFATAL_FAILURE(ReportScriptMessage(ELogVerbosity::Warning, "a script message nobody captured"),
+                            "a script message nobody captured");
+    // Lines below a warning, as the print facility's, fail nothing.
+    LogMessage(LogCoreTests, ELogVerbosity::Log, "a plain line");
+    LogMessage(LogCoreTests, ELogVerbosity::Display, "a line on display");
 }

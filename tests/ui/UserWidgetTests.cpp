@@ -182,9 +182,12 @@ protected:
 TEST_F(TemplateCopyTest, TheCopyHasEveryWidgetAndSlotWithTheirSettings)
 {
     UTemplateCopyProbe* Probe = NewProbe();
+    // The probe's Caption member cannot be bound (MembersAreBoundToTheCopysWidgetsOfTheirNames).
+    FScopedLogCapture Capture;
 
     Probe->InitializeFromTemplate(Template);
 
+    EXPECT_EQ(Warnings(Capture).Num(), 1);
     UWidgetTree* Copy = Probe->WidgetTree;
     ASSERT_NE(Copy, nullptr);
     EXPECT_EQ(Copy->GetName(), "WidgetTree");
@@ -250,8 +253,11 @@ TEST_F(TemplateCopyTest, EachWidgetGetsACopyOfItsOwnAndNoneGivesNoTree)
 {
     UTemplateCopyProbe* First = NewProbe();
     UTemplateCopyProbe* Second = NewProbe();
+    FScopedLogCapture Capture;
     First->InitializeFromTemplate(Template);
     Second->InitializeFromTemplate(Template);
+    // Each copy reports its own unbound Caption member.
+    EXPECT_EQ(Warnings(Capture).Num(), 2);
 
     EXPECT_NE(First->WidgetTree, Second->WidgetTree);
     EXPECT_NE(First->Title, Second->Title);

@@ -297,8 +297,12 @@ TEST_F(FTimerTest, AClearedRunawayLeavesTheOtherTimersOfItsTickExact)
 {
     Set("TickA", 1e-30f);
     Set("TickB", 0.25f);
-    FScopedLogCapture Quiet;
+    FScopedLogCapture Log;
     TickFrames(4, 0.25f);
+    EXPECT_EQ(Log.Count("Timer: 'TickA' of TimerProbe_0 would be called more than 1000000 times in one tick (period 1e-30 s); "
+                        "the timer is cleared"),
+              1);
+    EXPECT_EQ(Log.Lines().Num(), 1);
     EXPECT_EQ(Probe->Log, "ABBBB");
     EXPECT_EQ(World->GetTimerManager().GetNumActiveTimers(), 1);
 }
@@ -306,7 +310,9 @@ TEST_F(FTimerTest, AClearedRunawayLeavesTheOtherTimersOfItsTickExact)
 TEST_F(FTimerTest, PeriodOfZeroStopsTheRunningTimerOfThatFunction)
 {
     const FTimerHandle Running = Set("TickA", 0.01f);
+    FScopedLogCapture Log;
     Set("TickA", 0.0f);
+    EXPECT_EQ(Log.Count("SetTimer: period 0 for 'TickA' of TimerProbe_0 is not positive; no timer set"), 1);
     EXPECT_FALSE(World->GetTimerManager().IsTimerActive(Running));
     World->Tick(1.0f);
     EXPECT_EQ(Probe->Calls('A'), 0);
@@ -314,12 +320,14 @@ TEST_F(FTimerTest, PeriodOfZeroStopsTheRunningTimerOfThatFunction)
 
 TEST_F(FTimerTest, EverySetDrawsOneNumberFromTheRuntimeGenerator)
 {
-    FScopedLogCapture Quiet;
+    FScopedLogCapture Log;
     FMath::RandInit(1);
     Set("TickA", 0.01f);
     Set("TickB", 0.0f);
     Set("NoSuchFunction", 0.01f);
     UKismetSystemLibrary::K2_SetTimer(Probe, "TickC", 0.01f, true, 0.0f, 0.5f);
+    // The two refusals draw as well.
+    EXPECT_EQ(Log.Lines().Num(), 2);
     // The seed-1 sequence is 41, 18467, 6334, 26500, 19169: four draws were taken.
     EXPECT_EQ(FMath::Rand(), 19169);
 }

@@ -25,6 +25,8 @@ public:
 
     void Remove(TReceiver* Receiver) { std::erase(Receivers, Receiver); }
 
+    bool IsEmpty() const { return Receivers.empty(); }
+
     // By index, so a receiver that removes itself while called does not break the walk.
     template <class TCall>
     void ForEach(TCall&& Call) const

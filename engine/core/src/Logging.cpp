@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace
 {
@@ -12,6 +13,8 @@ TReceiverList<FOutputDevice>& LogOutputs()
     static TReceiverList<FOutputDevice> Outputs;
     return Outputs;
 }
+
+FOutputDevice* Fallback = nullptr;
 }
 
 FOutputDevice::~FOutputDevice() = default;
@@ -22,7 +25,17 @@ void LogMessage(const FLogCategory& Category, ELogVerbosity::Type Verbosity, con
     {
         return;
     }
-    LogOutputs().ForEach([&](FOutputDevice& Output) { Output.Serialize(Text, Verbosity, Category.Name); });
+    if (LogOutputs().IsEmpty())
+    {
+        if (Fallback != nullptr)
+        {
+            Fallback->Serialize(Text, Verbosity, Category.Name);
+        }
+    }
+    else
+    {
+        LogOutputs().ForEach([&](FOutputDevice& Output) { Output.Serialize(Text, Verbosity, Category.Name); });
+    }
     if (Verbosity == ELogVerbosity::Fatal)
     {
         std::fprintf(stderr, "Fatal error: %s: %s\n", Category.Name.ToString().c_str(), Text.c_str());
@@ -38,6 +51,11 @@ void AddLogOutput(FOutputDevice* Output)
 void RemoveLogOutput(FOutputDevice* Output)
 {
     LogOutputs().Remove(Output);
+}
+
+FOutputDevice* SetLogFallback(FOutputDevice* Output)
+{
+    return std::exchange(Fallback, Output);
 }
 
 FScopedLogCapture::FScopedLogCapture()

@@ -2,6 +2,8 @@
 
 #include "CaptureSupport.h"
 
+#include <utility>
+
 namespace
 {
 TReceiverList<FScriptMessageListener>& ScriptMessageListeners()
@@ -9,12 +11,22 @@ TReceiverList<FScriptMessageListener>& ScriptMessageListeners()
     static TReceiverList<FScriptMessageListener> Listeners;
     return Listeners;
 }
+
+FScriptMessageListener* Fallback = nullptr;
 }
 
 FScriptMessageListener::~FScriptMessageListener() = default;
 
 void ReportScriptMessage(ELogVerbosity::Type Verbosity, const FString& Text)
 {
+    if (ScriptMessageListeners().IsEmpty())
+    {
+        if (Fallback != nullptr)
+        {
+            Fallback->OnScriptMessage(Verbosity, Text);
+        }
+        return;
+    }
     ScriptMessageListeners().ForEach([&](FScriptMessageListener& Listener) { Listener.OnScriptMessage(Verbosity, Text); });
 }
 
@@ -26,6 +38,11 @@ void AddScriptMessageListener(FScriptMessageListener* Listener)
 void RemoveScriptMessageListener(FScriptMessageListener* Listener)
 {
     ScriptMessageListeners().Remove(Listener);
+}
+
+FScriptMessageListener* SetScriptMessageFallback(FScriptMessageListener* Listener)
+{
+    return std::exchange(Fallback, Listener);
 }
 
 FScopedScriptMessageCapture::FScopedScriptMessageCapture()

@@ -37,12 +37,15 @@ public:
     virtual void Serialize(const FString& Text, ELogVerbosity::Type Verbosity, const FName& Category) = 0;
 };
 
-// Hands the line to every installed output; with none installed nothing is printed.
+// Hands the line to every installed output; with none installed only the fallback has it.
 // A Fatal line aborts the program after the outputs have it.
 void LogMessage(const FLogCategory& Category, ELogVerbosity::Type Verbosity, const FString& Text);
 
 void AddLogOutput(FOutputDevice* Output);
 void RemoveLogOutput(FOutputDevice* Output);
+// The output that receives a line while no output is installed, so that a line nobody listens to
+// can still be noticed (a test fails on it); null for none. Returns the one it replaces.
+FOutputDevice* SetLogFallback(FOutputDevice* Output);
 
 struct FLogLine
 {

@@ -16,11 +16,14 @@ public:
     virtual void OnScriptMessage(ELogVerbosity::Type Verbosity, const FString& Text) = 0;
 };
 
-// Hands the message to every listener; with none nothing is shown.
+// Hands the message to every listener; with none only the fallback has it.
 void ReportScriptMessage(ELogVerbosity::Type Verbosity, const FString& Text);
 
 void AddScriptMessageListener(FScriptMessageListener* Listener);
 void RemoveScriptMessageListener(FScriptMessageListener* Listener);
+// The listener that receives a message while no listener is installed; null for none. Returns the
+// one it replaces.
+FScriptMessageListener* SetScriptMessageFallback(FScriptMessageListener* Listener);
 
 struct FScriptMessage
 {
