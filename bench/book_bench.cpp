@@ -3,12 +3,12 @@
 // page added re-stacks every page, so the cost grows with the square of the pages).
 
 #include "BenchBooks.h"
+#include "SampleWorld.h"
 
 #include "book/BP_MasterBook.h"
 #include "book/E_AddPage.h"
 #include "book/E_GoToSelection.h"
 #include "content/BP_PagePlain.h"
-#include "content/SampleContent.h"
 
 #include "Object/GarbageCollection.h"
 #include "World/EngineReset.h"
@@ -28,15 +28,6 @@ constexpr int32 PagesPerBook = 25;
 // A turn to the end takes 27 queue turns of 0.26 s and the cover's last move: well under 20 s.
 constexpr int32 MaxFrames = 20 * 60;
 
-UWorld* NewPlayingWorld()
-{
-    ResetEngineForTests();
-    LoadSampleContent();
-    UWorld* World = UWorld::CreateWorld();
-    World->BeginPlay();
-    return World;
-}
-
 double Seconds(std::chrono::steady_clock::duration Duration)
 {
     return std::chrono::duration<double>(Duration).count();
@@ -53,7 +44,7 @@ void BM_BooksTurningToTheirEnd(benchmark::State& State)
     int64 Frames = 0;
     for (auto _ : State)
     {
-        UWorld* World = NewPlayingWorld();
+        UWorld* World = StartSampleWorld();
         std::vector<ABP_MasterBook_C*> Books;
         const int32 Side = static_cast<int32>(std::ceil(std::sqrt(static_cast<double>(NumBooks))));
         for (int32 Index = 0; Index < NumBooks; ++Index)
@@ -104,7 +95,7 @@ BENCHMARK(BM_BooksTurningToTheirEnd)->Arg(10)->Arg(100)->Arg(1000)->UseManualTim
 void BM_FillBook(benchmark::State& State)
 {
     const int32 NumPages = static_cast<int32>(State.range(0));
-    UWorld* World = NewPlayingWorld();
+    UWorld* World = StartSampleWorld();
     for (auto _ : State)
     {
         State.PauseTiming();

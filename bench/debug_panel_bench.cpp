@@ -2,10 +2,11 @@
 // page turn of that book with its panel shown against the same turn without a panel.
 
 #include "BenchBooks.h"
+#include "SampleWorld.h"
 
 #include "book/BP_MasterBook.h"
 #include "book/E_GoToSelection.h"
-#include "content/SampleContent.h"
+
 #include "debug_overlay/Widget_Book_Debug.h"
 
 #include "Object/GarbageCollection.h"
@@ -35,10 +36,7 @@ class FBookScene
 public:
     FBookScene()
     {
-        ResetEngineForTests();
-        LoadSampleContent();
-        World = UWorld::CreateWorld();
-        World->BeginPlay();
+        World = StartSampleWorld();
         Viewport = std::make_unique<FGameViewport>();
         Book = SpawnBookWithPages(World, NumPages);
     }

@@ -3,9 +3,10 @@
 // component whose book is spawned from the class's template and then re-created of the listed class,
 // so a pass builds two books.
 
+#include "SampleWorld.h"
+
 #include "book/BP_BookStacker.h"
 #include "book/BP_MasterBook.h"
-#include "content/SampleContent.h"
 
 #include "Object/GarbageCollection.h"
 #include "World/EngineReset.h"
@@ -16,15 +17,6 @@
 namespace
 {
 constexpr int32 RowOfBooks = 501;
-
-UWorld* NewPlayingWorld()
-{
-    ResetEngineForTests();
-    LoadSampleContent();
-    UWorld* World = UWorld::CreateWorld();
-    World->BeginPlay();
-    return World;
-}
 
 // Clears the world of the actors spawned since, outside the timing.
 void DestroyAndCollect(UWorld* World, int32 KeepActors)
@@ -51,7 +43,7 @@ ABP_BookStacker_C* SpawnLoopStacker(UWorld* World, int32 Books)
 void BM_LoopStacker(benchmark::State& State)
 {
     const int32 Books = static_cast<int32>(State.range(0));
-    UWorld* World = NewPlayingWorld();
+    UWorld* World = StartSampleWorld();
     const int32 KeepActors = World->GetActors().Num();
     // Once untimed: the classes, their data and default objects are built, and the row is checked.
     ABP_BookStacker_C* First = SpawnLoopStacker(World, Books);
@@ -80,7 +72,7 @@ BENCHMARK(BM_LoopStacker)->Arg(101)->Arg(RowOfBooks)->Unit(benchmark::kMilliseco
 
 void BM_Spawn501BooksOneByOne(benchmark::State& State)
 {
-    UWorld* World = NewPlayingWorld();
+    UWorld* World = StartSampleWorld();
     const int32 KeepActors = World->GetActors().Num();
     for (auto _ : State)
     {

@@ -1,6 +1,7 @@
 // The timers' costs: timer calls against reflected and plain function calls, calls of timers due at
 // distinct times as their number grows, and setting a timer among many pending.
 
+#include "Object/FlagPatterns.h"
 #include "Object/ObjectGlobals.h"
 #include "Object/ReflectionBuilder.h"
 #include "World/EngineReset.h"
@@ -33,7 +34,7 @@ public:
                                              .SuperClass = &UObject::StaticClass,
                                              .Reflect = [](UClass* Class) {
                                                  ReflectClass<UBenchTarget>(Class).Function<&UBenchTarget::OnTimer>(
-                                                     "OnTimer", FUNC_Native | FUNC_Public | FUNC_BlueprintCallable);
+                                                     "OnTimer", FlagPatterns::Callable);
                                              }});
     }
 

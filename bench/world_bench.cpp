@@ -1,13 +1,11 @@
 // The world's costs: a tick of a world of idle actors against an empty one, and a collection of a
 // world of 100,000 objects.
 
+#include "WorldTestActors.h"
+
 #include "Object/GarbageCollection.h"
 #include "Object/ObjectGlobals.h"
-#include "Object/ReflectionBuilder.h"
-#include "World/Actor.h"
-#include "World/BoxComponent.h"
 #include "World/EngineReset.h"
-#include "World/SkeletalMeshComponent.h"
 #include "World/World.h"
 
 #include <benchmark/benchmark.h>
@@ -16,39 +14,8 @@ namespace
 {
 constexpr float FrameTime = 1.0f / 60.0f;
 
-// An actor with a small component tree, four objects in all.
-class ABenchActor : public AActor
-{
-public:
-    explicit ABenchActor(const FObjectInitializer& Initializer) : AActor(Initializer)
-    {
-        Root = CreateDefaultSubobject<USceneComponent>(FName("Root"));
-        SetRootComponent(Root);
-        Box = CreateDefaultSubobject<UBoxComponent>(FName("Box"));
-        Box->SetupAttachment(Root);
-        Mesh = CreateDefaultSubobject<USkeletalMeshComponent>(FName("Mesh"));
-        Mesh->SetupAttachment(Box);
-    }
-
-    static UClass* StaticClass()
-    {
-        return GetNativeClass<ABenchActor>({.Package = "/Script/WorldBench",
-                                            .Name = "BenchActor",
-                                            .SuperClass = &AActor::StaticClass,
-                                            .Reflect = [](UClass* Class) {
-                                                ReflectClass<ABenchActor>(Class)
-                                                    .Property<&ABenchActor::Root>("Root", CPF_BlueprintVisible)
-                                                    .Property<&ABenchActor::Box>("Box", CPF_BlueprintVisible)
-                                                    .Property<&ABenchActor::Mesh>("Mesh", CPF_BlueprintVisible);
-                                            }});
-    }
-
-    USceneComponent* Root = nullptr;
-    UBoxComponent* Box = nullptr;
-    USkeletalMeshComponent* Mesh = nullptr;
-};
-
-// A tick of a world of Arg actors without timers.
+// A tick of a world of Arg actors without timers, each a small tree of components (the world
+// tests' ATreeActor, four objects in all).
 void BM_TickWorldOfIdleActors(benchmark::State& State)
 {
     ResetEngineForTests();
@@ -56,7 +23,7 @@ void BM_TickWorldOfIdleActors(benchmark::State& State)
     World->BeginPlay();
     for (int64 Index = 0; Index < State.range(0); ++Index)
     {
-        World->SpawnActor<ABenchActor>();
+        World->SpawnActor<ATreeActor>();
     }
     for (auto _ : State)
     {
@@ -75,7 +42,7 @@ void BM_CollectWorldOf100000Objects(benchmark::State& State)
     const int32 Base = GetNumObjects();
     while (GetNumObjects() - Base < 100000)
     {
-        World->SpawnActor<ABenchActor>();
+        World->SpawnActor<ATreeActor>();
     }
     const int32 Objects = GetNumObjects();
     for (auto _ : State)

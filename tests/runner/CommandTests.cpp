@@ -1,6 +1,7 @@
 // The commands of the script language, each doing what it says, and refusing what it cannot do
 // without leaving anything behind.
 
+#include "CaseName.h"
 #include "RunnerTestFixture.h"
 
 #include "Core/Math.h"
@@ -48,6 +49,12 @@ struct FRefusedLineCase
     const char* Message;
 };
 
+// The case as its name shows it (CaseName.h).
+void PrintTo(const FRefusedLineCase& Case, std::ostream* Out)
+{
+    *Out << Case.Line;
+}
+
 // A refused line stops the script with its number and the reason, and leaves no new actor.
 class RefusedSpawnTest : public RunnerTest, public ::testing::WithParamInterface<FRefusedLineCase>
 {
@@ -81,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedSpawnTest,
         FRefusedLineCase{"spawn 9lives RunnerProbe_C", "'9lives' is not a name"},
         FRefusedLineCase{"spawn p RunnerProbe_C Count=1 Scale=wide", "Scale (float): expected a float, got 'wide'"},
         FRefusedLineCase{"spawn p RunnerProbe_C Colour=(1,2,3)", "'RunnerProbe_C' (RunnerProbe_C) has no property 'Colour'"},
-        FRefusedLineCase{"spawn p RunnerProbe_C Partner=p", "unknown target 'p'"}));
+        FRefusedLineCase{"spawn p RunnerProbe_C Partner=p", "unknown target 'p'"}),
+    FCaseName());
 
 TEST_F(CommandTest, CallPrintsItsOutputsInDeclarationOrder)
 {
@@ -164,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedCallTest,
         FRefusedLineCase{"call p.Location Tock", "'p.Location' is a Vector, not an object"},
         FRefusedLineCase{"call gone Tock", "'gone' has been destroyed; nothing can be called on it"},
         FRefusedLineCase{"call /Script/Engine.Default__KismetSystemLibrary K2_IsValidTimerHandle Handle=p.Tocks",
-                         "Handle (TimerHandle): expected unset or a target that holds a TimerHandle: 'p.Tocks' is a int32"}));
+                         "Handle (TimerHandle): expected unset or a target that holds a TimerHandle: 'p.Tocks' is a int32"}),
+    FCaseName());
 
 TEST_F(CommandTest, SetWritesIntoStructuresAlongAPath)
 {
@@ -206,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedWriteTest,
         FRefusedLineCase{"set p RootComponent=none", "'p.RootComponent' is read-only to scripts"},
         FRefusedLineCase{"set p Owner=q", "'p.Owner' is read-only to scripts"},
         FRefusedLineCase{"spawn r RunnerProbe_C Unseen=1", "'RunnerProbe_C.Unseen' is not visible to scripts"},
-        FRefusedLineCase{"spawn r RunnerProbe_C Fixed=(1,2,3)", "'RunnerProbe_C.Fixed' is read-only to scripts"}));
+        FRefusedLineCase{"spawn r RunnerProbe_C Fixed=(1,2,3)", "'RunnerProbe_C.Fixed' is read-only to scripts"}),
+    FCaseName());
 
 TEST_F(CommandTest, WhatScriptsMayNotWriteTheyStillRead)
 {
@@ -243,6 +253,12 @@ struct FComparisonCase
     bool bEqual;
 };
 
+// The case as its name shows it (CaseName.h).
+void PrintTo(const FComparisonCase& Case, std::ostream* Out)
+{
+    *Out << Case.Property << "=" << Case.Value << " against " << Case.Other;
+}
+
 // `=` holds exactly where `!=` does not.
 class ComparisonTest : public RunnerTest, public ::testing::WithParamInterface<FComparisonCase>
 {
@@ -275,7 +291,8 @@ INSTANTIATE_TEST_SUITE_P(Values, ComparisonTest,
         FComparisonCase{"Numbers", "[1,2]", "[1,2,3]", false},
         FComparisonCase{"Location", "(1,2,3)", "(1,2,3.5)", false},
         FComparisonCase{"Timer", "unset", "unset", true},
-        FComparisonCase{"Timer", "unset", "p.Timer", true}));
+        FComparisonCase{"Timer", "unset", "p.Timer", true}),
+    FCaseName());
 
 struct FNearCase
 {
@@ -285,6 +302,12 @@ struct FNearCase
     const char* Tolerance;
     bool bHolds;
 };
+
+// The case as its name shows it (CaseName.h).
+void PrintTo(const FNearCase& Case, std::ostream* Out)
+{
+    *Out << Case.Property << "=" << Case.Value << " near " << Case.Expected << " within " << Case.Tolerance;
+}
 
 class NearExpectationTest : public RunnerTest, public ::testing::WithParamInterface<FNearCase>
 {
@@ -311,7 +334,8 @@ INSTANTIATE_TEST_SUITE_P(Tolerances, NearExpectationTest,
         FNearCase{"Points", "[(1,1,1)]", "[(1,1,1.01)]", "0.1", true},
         FNearCase{"Points", "[(1,1,1)]", "[(1,1,1),(1,1,1)]", "1", false},
         FNearCase{"Placement", "(1,2,3;0,90,0;1,1,1)", "(1,2,3;0,90,0;1,1,1)", "0.0001", true},
-        FNearCase{"Placement", "(1,2,3;0,90,0;1,1,1)", "(1,2,3;0,95,0;1,1,1)", "0.0001", false}));
+        FNearCase{"Placement", "(1,2,3;0,90,0;1,1,1)", "(1,2,3;0,95,0;1,1,1)", "0.0001", false}),
+    FCaseName());
 
 TEST_F(CommandTest, NotANumberComparesAsItself)
 {
@@ -375,7 +399,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedExpectationTest,
         FRefusedLineCase{"expect output \"A\" = 1 \"B\" = 2 3", "usage: expect output \"TEXT\" = N"},
         FRefusedLineCase{"expect output \"A\" = 1 B = 2", "usage: expect output \"TEXT\" = N"},
         FRefusedLineCase{"expect output \"A\" = 1 \"B\" = many", "expected a count of lines (0 or more), got 'many'"},
-        FRefusedLineCase{"expect output \"A\" = 1 \"A\" = 2", "\"A\" is counted twice"}));
+        FRefusedLineCase{"expect output \"A\" = 1 \"A\" = 2", "\"A\" is counted twice"}),
+    FCaseName());
 
 struct FTickCase
 {
@@ -383,6 +408,12 @@ struct FTickCase
     const char* Seconds;
     int32 Frames;
 };
+
+// The case as its name shows it (CaseName.h).
+void PrintTo(const FTickCase& Case, std::ostream* Out)
+{
+    *Out << "fps " << Case.FramesPerSecond << " tick " << Case.Seconds;
+}
 
 class TickTest : public RunnerTest, public ::testing::WithParamInterface<FTickCase>
 {
@@ -413,7 +444,8 @@ INSTANTIATE_TEST_SUITE_P(Frames, TickTest,
         FTickCase{30, "1", 30},
         FTickCase{30, "0.05", 2},
         FTickCase{1, "2.5", 3},
-        FTickCase{120, "0.25", 30}));
+        FTickCase{120, "0.25", 30}),
+    FCaseName());
 
 TEST_F(CommandTest, AFramesPerSecondLineTakesThePlaceOfTheOption)
 {
@@ -569,7 +601,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedCommandTest,
         FRefusedLineCase{"viewport 640", "viewport: expected WIDTHxHEIGHT, both above 0, got '640'"},
         FRefusedLineCase{"viewport 0x480", "viewport: expected WIDTHxHEIGHT, both above 0, got '0x480'"},
         FRefusedLineCase{"viewport 640x480 1", "usage: viewport WxH"},
-        FRefusedLineCase{"set p Label=\"open", "unterminated string"}));
+        FRefusedLineCase{"set p Label=\"open", "unterminated string"}),
+    FCaseName());
 
 TEST_F(CommandTest, DescribeShowsTheEngineViewOfAClass)
 {

@@ -1,5 +1,6 @@
 // The command line of bookplay.
 
+#include "CaseName.h"
 #include "RunnerTestFixture.h"
 
 #include "Runner/LevelPlayer.h"
@@ -21,6 +22,19 @@ bool Parse(const std::vector<const char*>& Arguments, FRunnerOptions& OutOptions
     return ParseRunnerOptions(static_cast<int>(CommandLine.size()), CommandLine.data(), OutOptions, OutError);
 }
 
+// A command line as its cases' names show it.
+void PrintArguments(const std::vector<const char*>& Arguments, std::ostream* Out)
+{
+    if (Arguments.empty())
+    {
+        *Out << "no arguments";
+    }
+    for (std::size_t Index = 0; Index < Arguments.size(); ++Index)
+    {
+        *Out << (Index == 0 ? "" : " ") << Arguments[Index];
+    }
+}
+
 struct FOptionsCase
 {
     std::vector<const char*> Arguments;
@@ -32,6 +46,12 @@ struct FOptionsCase
     const char* Level;
     const char* Describe = "";
 };
+
+// The case as its name shows it (CaseName.h).
+void PrintTo(const FOptionsCase& Case, std::ostream* Out)
+{
+    PrintArguments(Case.Arguments, Out);
+}
 
 class OptionsTest : public ::testing::TestWithParam<FOptionsCase>
 {
@@ -59,13 +79,20 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, OptionsTest,
         FOptionsCase{{"c.level", "--fps", "1"}, 1, 1, 1280, 720, false, "c.level"},
         FOptionsCase{{"--describe", "BP_MasterBook_C"}, 1, 60, 1280, 720, false, "", "BP_MasterBook_C"},
         FOptionsCase{{"describe", "E_Spawn", "--seed", "3"}, 3, 60, 1280, 720, false, "", "E_Spawn"},
-        FOptionsCase{{"describe"}, 1, 60, 1280, 720, false, "describe"}));
+        FOptionsCase{{"describe"}, 1, 60, 1280, 720, false, "describe"}),
+    FCaseName());
 
 struct FBadOptionsCase
 {
     std::vector<const char*> Arguments;
     const char* Error;
 };
+
+// The case as its name shows it (CaseName.h).
+void PrintTo(const FBadOptionsCase& Case, std::ostream* Out)
+{
+    PrintArguments(Case.Arguments, Out);
+}
 
 class BadOptionsTest : public ::testing::TestWithParam<FBadOptionsCase>
 {
@@ -93,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, BadOptionsTest,
         FBadOptionsCase{{"--describe"}, "--describe needs a class or enumeration"},
         FBadOptionsCase{{"describe", "A", "--describe", "B"}, "only one name can be described"},
         FBadOptionsCase{{"--describe", "A", "a.level"}, "a level cannot be played while describing"},
-        FBadOptionsCase{{"describe", "A", "B"}, "a level cannot be played while describing"}));
+        FBadOptionsCase{{"describe", "A", "B"}, "a level cannot be played while describing"}),
+    FCaseName());
 
 using BookplayTest = RunnerTest;
 

@@ -1,6 +1,7 @@
 // What a level prints: the prefixes of engine output, the runner's own lines, errors apart, and
 // the game time.
 
+#include "CaseName.h"
 #include "RunnerTestFixture.h"
 
 #include <ostream>
@@ -15,6 +16,12 @@ struct FPrintCase
     const char* Line;
     const char* Printed;
 };
+
+// The case as its name shows it (CaseName.h).
+void PrintTo(const FPrintCase& Case, std::ostream* Out)
+{
+    *Out << Case.Line;
+}
 
 class EngineOutputTest : public RunnerTest, public ::testing::WithParamInterface<FPrintCase>
 {
@@ -35,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, EngineOutputTest,
         FPrintCase{"call p ReadOutOfRange Index=3", "[script] Error: Attempted to access index 3 from array of length 0!\n"},
         FPrintCase{"call p Warn Message=\"careful\"", "[engine] Warning: careful\n"},
         FPrintCase{"call p FindChild Index=-1",
-                   "[script] Error: Attempted to access index -1 from array of length 0!\np.FindChild -> ReturnValue=none\n"}));
+                   "[script] Error: Attempted to access index -1 from array of length 0!\np.FindChild -> ReturnValue=none\n"}),
+    FCaseName());
 
 TEST_F(OutputTest, ExpectOutputCountsLinesByTextSinceTheLastCount)
 {

@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "Runner/ScriptSyntax.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,12 @@ struct FTokenCase
     const char* Line;
     std::vector<std::string> Tokens;
 };
+
+// The case as its name shows it (CaseName.h).
+void PrintTo(const FTokenCase& Case, std::ostream* Out)
+{
+    *Out << (*Case.Line == '\0' ? "empty line" : Case.Line);
+}
 
 class TokenizeTest : public ::testing::TestWithParam<FTokenCase>
 {
@@ -40,13 +47,20 @@ INSTANTIATE_TEST_SUITE_P(Lines, TokenizeTest,
         FTokenCase{"set p Numbers=[1, 2, [3, 4]]", {"set", "p", "Numbers=[1, 2, [3, 4]]"}},
         FTokenCase{"set p Names=[\"a ]\", \"b\"]", {"set", "p", "Names=[\"a ]\", \"b\"]"}},
         FTokenCase{"expect output \"Lerping Page\" = 0", {"expect", "output", "\"Lerping Page\"", "=", "0"}},
-        FTokenCase{"call book.PageArray[3] TurnPageForward", {"call", "book.PageArray[3]", "TurnPageForward"}}));
+        FTokenCase{"call book.PageArray[3] TurnPageForward", {"call", "book.PageArray[3]", "TurnPageForward"}}),
+    FCaseName());
 
 struct FBadLineCase
 {
     const char* Line;
     const char* Error;
 };
+
+// The case as its name shows it (CaseName.h).
+void PrintTo(const FBadLineCase& Case, std::ostream* Out)
+{
+    *Out << Case.Line;
+}
 
 class TokenizeErrorTest : public ::testing::TestWithParam<FBadLineCase>
 {
@@ -67,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Lines, TokenizeErrorTest,
         FBadLineCase{"set w Label=\"ends in an escape\\\"", "unterminated string"},
         FBadLineCase{"set p Location=(1,2,3", "unclosed bracket"},
         FBadLineCase{"set p Numbers=[1,2)", "unbalanced ')'"},
-        FBadLineCase{"get p Count)", "unbalanced ')'"}));
+        FBadLineCase{"get p Count)", "unbalanced ')'"}),
+    FCaseName());
 
 struct FQuotedCase
 {
@@ -75,6 +90,12 @@ struct FQuotedCase
     bool bQuoted;
     const char* Contents;
 };
+
+// The case as its name shows it (CaseName.h).
+void PrintTo(const FQuotedCase& Case, std::ostream* Out)
+{
+    *Out << Case.Token;
+}
 
 class QuotedStringTest : public ::testing::TestWithParam<FQuotedCase>
 {
@@ -96,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(Tokens, QuotedStringTest,
         FQuotedCase{"\"", false, ""},
         FQuotedCase{"\"open", false, ""},
         FQuotedCase{"\"a\"b", false, ""},
-        FQuotedCase{"\"a\"\"b\"", false, ""}));
+        FQuotedCase{"\"a\"\"b\"", false, ""}),
+    FCaseName());
 
 TEST(QuoteStringTest, ReadsBackWhatItWrote)
 {
@@ -114,6 +136,12 @@ struct FSplitCase
     char Separator;
     std::vector<std::string> Parts;
 };
+
+// The case as its name shows it (CaseName.h).
+void PrintTo(const FSplitCase& Case, std::ostream* Out)
+{
+    *Out << (*Case.Text == '\0' ? "empty text" : Case.Text);
+}
 
 class SplitTopLevelTest : public ::testing::TestWithParam<FSplitCase>
 {
@@ -134,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Lists, SplitTopLevelTest,
         FSplitCase{"1,,2", ',', {"1", "", "2"}},
         FSplitCase{"(1,2),[3,4],\"5,6\"", ',', {"(1,2)", "[3,4]", "\"5,6\""}},
         FSplitCase{"1,2,3;4,5,6;7,8,9", ';', {"1,2,3", "4,5,6", "7,8,9"}},
-        FSplitCase{"book.PageArray[3].Mesh", '.', {"book", "PageArray[3]", "Mesh"}}));
+        FSplitCase{"book.PageArray[3].Mesh", '.', {"book", "PageArray[3]", "Mesh"}}),
+    FCaseName());
 TEST(QuotedForMessageTest, CutsALongTextAtTheStartOfACharacterAndGivesItsLength)
 {
     EXPECT_EQ(Quoted("short"), "'short'");

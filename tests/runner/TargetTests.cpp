@@ -1,6 +1,7 @@
 // Targets: script names, engine names, object paths and `last`, chained through object properties,
 // structures and array elements.
 
+#include "CaseName.h"
 #include "RunnerTestFixture.h"
 
 namespace
@@ -10,6 +11,12 @@ struct FTargetCase
     const char* Line;
     const char* Printed;
 };
+
+// The case as its name shows it (CaseName.h).
+void PrintTo(const FTargetCase& Case, std::ostream* Out)
+{
+    *Out << Case.Line;
+}
 
 // A probe p (Count 1) with two children c0 (Count 10) and c1 (Count 11); c1 is p's partner and p
 // is c0's.
@@ -44,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, TargetTest,
         FTargetCase{"get /Game/Velloquint/Mesh/Animation/Anim_Page_Folding.Anim_Page_Folding SequenceLength",
                     "/Game/Velloquint/Mesh/Animation/Anim_Page_Folding.Anim_Page_Folding.SequenceLength = 1"},
         FTargetCase{"get /Game/Velloquint/Materials/MI_Book_Page.MI_Book_Page.Parent VectorParameterValues",
-                    "/Game/Velloquint/Materials/MI_Book_Page.MI_Book_Page.Parent.VectorParameterValues = [(\"ColorTint\",(1,1,1,1))]"}));
+                    "/Game/Velloquint/Materials/MI_Book_Page.MI_Book_Page.Parent.VectorParameterValues = [(\"ColorTint\",(1,1,1,1))]"}),
+    FCaseName());
 
 class TargetErrorTest : public RunnerTest, public ::testing::WithParamInterface<FTargetCase>
 {
@@ -74,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, TargetErrorTest,
         FTargetCase{"get p. Count", "a name is missing in the target"},
         FTargetCase{"get .p Count", "a name is missing in the target"},
         FTargetCase{"get /Game/Nowhere.Nothing Count", "no object at '/Game/Nowhere.Nothing'"},
-        FTargetCase{"get p.Location Pitch", "'p.Location' (Vector) has no property 'Pitch'"}));
+        FTargetCase{"get p.Location Pitch", "'p.Location' (Vector) has no property 'Pitch'"}),
+    FCaseName());
 
 TEST_F(RunnerTest, AnEnumerationIsFoundByItsPath)
 {

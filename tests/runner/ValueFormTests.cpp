@@ -1,5 +1,6 @@
 // Every value form a script writes, read into a property and printed back.
 
+#include "CaseName.h"
 #include "RunnerTestFixture.h"
 
 #include "Runner/ValueText.h"
@@ -14,6 +15,12 @@ struct FValueCase
     const char* Written;
     const char* Printed;
 };
+
+// The case as its name shows it (CaseName.h).
+void PrintTo(const FValueCase& Case, std::ostream* Out)
+{
+    *Out << Case.Property << "=" << Case.Written;
+}
 
 class ValueFormTest : public RunnerTest, public ::testing::WithParamInterface<FValueCase>
 {
@@ -98,7 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, ValueFormTest,
         FValueCase{"Tint", "(1,0.5,0.25,1)", "(1,0.5,0.25,1)"},
         FValueCase{"Argument", "(\"Amount\",Int,\"five\",5,0.5,0)", "(\"Amount\",Int,\"five\",5,0.5,0)"},
         FValueCase{"Timer", "unset", "unset"},
-        FValueCase{"Timers", "[unset,p.Timer]", "[unset,unset]"}));
+        FValueCase{"Timers", "[unset,p.Timer]", "[unset,unset]"}),
+    FCaseName());
 
 TEST_F(RunnerTest, AnObjectOutsideTheLevelPrintsByItsEngineName)
 {
@@ -111,6 +119,12 @@ struct FValueErrorCase
     const char* Assignment;
     const char* Message;
 };
+
+// The case as its name shows it (CaseName.h).
+void PrintTo(const FValueErrorCase& Case, std::ostream* Out)
+{
+    *Out << Case.Assignment;
+}
 
 class ValueErrorTest : public RunnerTest, public ::testing::WithParamInterface<FValueErrorCase>
 {
@@ -175,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(Values, ValueErrorTest,
         FValueErrorCase{"Nope=1", "'p' (RunnerProbe_C) has no property 'Nope'"},
         FValueErrorCase{"Count", "expected NAME=VALUE, got 'Count'"},
         FValueErrorCase{"=3", "expected NAME=VALUE, got '=3'"},
-        FValueErrorCase{"Count=6", "'Count' is given twice"}));
+        FValueErrorCase{"Count=6", "'Count' is given twice"}),
+    FCaseName());
 
 TEST_F(RunnerTest, AnyByteReachesACalledFunctionAsThatNumber)
 {

@@ -1,16 +1,14 @@
 #include "BookWorldFixture.h"
 
+#include "SampleWorld.h"
+
 #include "book/E_AddPage.h"
-#include "content/SampleContent.h"
 
 #include "World/EngineReset.h"
 
 void FBookWorldTest::SetUp()
 {
-    ResetEngineForTests();
-    LoadSampleContent();
-    World = UWorld::CreateWorld();
-    World->BeginPlay();
+    World = StartSampleWorld();
 }
 
 void FBookWorldTest::TearDown()

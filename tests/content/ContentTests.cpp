@@ -1,8 +1,7 @@
 // The sample content: assets at the paths the module loads, and the widgets the debug panel and
 // the pages show.
 
-#include "RunnerTestFixture.h"
-
+#include "CaseName.h"
 #include "content/SampleContent.h"
 #include "content/Widget_Book_PageInfo.h"
 #include "content/Widget_Book_QueIndex.h"
@@ -10,6 +9,7 @@
 
 #include "Core/Logging.h"
 #include "Object/CallByName.h"
+#include "Object/Class.h"
 #include "Object/GarbageCollection.h"
 #include "Object/ObjectGlobals.h"
 #include "Object/Package.h"
@@ -22,6 +22,8 @@
 #include "World/Meshes.h"
 #include "World/Texture.h"
 #include "World/World.h"
+
+#include <gtest/gtest.h>
 
 namespace
 {
@@ -41,6 +43,12 @@ struct FAssetCase
     const char* Path;
     UClass* (*Class)();
 };
+
+// The case as its name shows it (CaseName.h).
+void PrintTo(const FAssetCase& Case, std::ostream* Out)
+{
+    *Out << Case.Path;
+}
 
 class AssetTest : public ContentTest, public ::testing::WithParamInterface<FAssetCase>
 {
@@ -67,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Assets, AssetTest,
         FAssetCase{"/Game/Velloquint/Mesh/Animation/Anim_Page_Folding.Anim_Page_Folding", &UAnimSequence::StaticClass},
         FAssetCase{"/Game/Velloquint/Debug/Widget_Book_PageInfo.Widget_Book_PageInfo_C", &UClass::StaticClass},
         FAssetCase{"/Game/Velloquint/Debug/Widget_Book_QueIndex.Widget_Book_QueIndex_C", &UClass::StaticClass},
-        FAssetCase{"/Game/Sample/Widget_SamplePage.Widget_SamplePage_C", &UClass::StaticClass}));
+        FAssetCase{"/Game/Sample/Widget_SamplePage.Widget_SamplePage_C", &UClass::StaticClass}),
+    FCaseName());
 
 TEST_F(ContentTest, AnimationsHaveTheirLengths)
 {
