@@ -105,7 +105,11 @@ TEST_F(AddPageTest, PageTakesItsSlotPoseAndFlags)
         EXPECT_EQ(Book->PageStartedTurn[Case.ExpectedSlot], Case.bExpectTurned);
         EXPECT_EQ(Book->PageQueueAdded[Case.ExpectedSlot], Case.bExpectTurned);
         EXPECT_EQ(Page->PageSkeletonMesh->GetPosition(), Case.bExpectTurned ? 1.0f : 0.0f);
-        ASSERT_EQ(Page->AddedToBookCalls.size(), 1u);
+        EXPECT_EQ(Page->AddedToBookCalls.size(), 1u);
+        if (Page->AddedToBookCalls.size() != 1u)
+        {
+            continue;
+        }
         EXPECT_EQ(Page->AddedToBookCalls[0].Book, Book);
         EXPECT_EQ(Page->AddedToBookCalls[0].PageIndex, Case.ExpectedSlot);
         // The provisional order number is the count with the new page; the re-stacking replaces it.
@@ -250,7 +254,11 @@ TEST_F(AddPageTest, RefusalMessagesFollowTheBooksDebugSwitches)
             FScopedScreenMessageCapture Screen;
             FScopedLogCapture Log;
             Book->AddPageToBook(AddPage_SpecificIndex, SpawnPage(), false, 0);
-            ASSERT_EQ(Screen.Messages().Num(), bToScreen ? 1 : 0);
+            EXPECT_EQ(Screen.Messages().Num(), bToScreen ? 1 : 0);
+            if (Screen.Messages().Num() != (bToScreen ? 1 : 0))
+            {
+                continue;
+            }
             if (bToScreen)
             {
                 EXPECT_EQ(Screen.Messages()[0].Text, "Index is already valid");
@@ -305,7 +313,11 @@ TEST_F(AddPageTest, PickedUpPageBeyondTheSpawnListJoinsIt)
         ABP_MasterPage_C* Page = SpawnPageOf<ARecordingPage_C>();
         AddByName(Book, Case.Method, Page, Case.bPickedUp, Case.Index);
         EXPECT_EQ(Book->PageArray[Case.ExpectedSlot], Page);
-        ASSERT_EQ(Book->Pages.Num(), Case.bJoinsList ? 4 : 3);
+        EXPECT_EQ(Book->Pages.Num(), Case.bJoinsList ? 4 : 3);
+        if (Book->Pages.Num() != (Case.bJoinsList ? 4 : 3))
+        {
+            continue;
+        }
         if (Case.bJoinsList)
         {
             EXPECT_EQ(Book->Pages[3], ARecordingPage_C::StaticClass());
@@ -336,7 +348,11 @@ TEST_F(AddPageTest, InvalidPageStillTakesItsSlotCountAndFlags)
         EXPECT_EQ(Book->TotalAmountOfPages, 1);
         EXPECT_TRUE(Book->PageStartedTurn[1]);
         EXPECT_TRUE(Book->PageQueueAdded[1]);
-        ASSERT_EQ(Book->Pages.Num(), 1);
+        EXPECT_EQ(Book->Pages.Num(), 1);
+        if (Book->Pages.Num() != 1)
+        {
+            continue;
+        }
         EXPECT_EQ(Book->Pages[0], Case.bDestroyed ? ARecordingPage_C::StaticClass() : nullptr);
         EXPECT_EQ(static_cast<ADerivedBook_C*>(Book)->PanelRefreshes, 1);
         if (Destroyed != nullptr)

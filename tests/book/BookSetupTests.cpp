@@ -204,7 +204,7 @@ TEST_F(BookSetupTest, MissingComponentsAreSkippedWithoutAWord)
     FScopedScriptMessageCapture Messages;
     for (const char* Function : {"UserConstructionScript", "SetBookPhysics", "SetBookSize"})
     {
-        ASSERT_TRUE(FReflectedCall(Book, Function).Run()) << Function;
+        EXPECT_TRUE(FReflectedCall(Book, Function).Run()) << Function;
     }
     CallBeginOverlap(Book, Player());
     EXPECT_EQ(CountPagesIn(Book), 1) << "the pages come without the stand-in block";
@@ -378,7 +378,11 @@ TEST_F(BookSetupTest, ReentryRefillsTheSlotsOfTheDestroyedPages)
     {
         SCOPED_TRACE(Slot);
         ABP_MasterPage_C* Page = Book->PageArray[Slot];
-        ASSERT_TRUE(IsValid(Page));
+        EXPECT_TRUE(IsValid(Page));
+        if (!IsValid(Page))
+        {
+            continue;
+        }
         EXPECT_NE(Page, First[Slot]);
         EXPECT_EQ(Page->PageIndex, Slot);
     }
@@ -475,7 +479,11 @@ TEST_F(BookSetupTest, SpawnPagesFillsFreeSlotsInListOrderAndStacksAtOnce)
     {
         SCOPED_TRACE(Slot);
         ABP_MasterPage_C* Page = Book->PageArray[Slot];
-        ASSERT_TRUE(IsValid(Page));
+        EXPECT_TRUE(IsValid(Page));
+        if (!IsValid(Page))
+        {
+            continue;
+        }
         EXPECT_EQ(Page->GetClass(), Expected[Slot]);
         EXPECT_EQ(Page->Root->GetAttachParent(), Book->PagesSceneComponent);
         // Nothing is turned: the book stands open at its start.
@@ -636,7 +644,11 @@ TEST_F(BookSetupTest, SampleBookSpawnedAtBeginPlayHoldsSixPagesInStackOrder)
     {
         SCOPED_TRACE(Slot);
         ABP_MasterPage_C* Page = Book->PageArray[Slot];
-        ASSERT_TRUE(IsValid(Page));
+        EXPECT_TRUE(IsValid(Page));
+        if (!IsValid(Page))
+        {
+            continue;
+        }
         EXPECT_EQ(Page->GetClass(), Slot == 6 ? ABP_PageWidgets_C::StaticClass() : ABP_PagePlain_C::StaticClass());
         EXPECT_EQ(Page->PageIndex, Slot);
         EXPECT_EQ(Page->BookReference, Book);

@@ -183,7 +183,11 @@ TEST_F(BookStackerTest, BooksStandOneThicknessPlusTheSpacingApart)
         EXPECT_EQ(Stacker->CurrentIndex, 0);
         EXPECT_TRUE(Messages.Messages().IsEmpty());
         const std::vector<ABP_MasterBook_C*> Books = RowBooks(Stacker);
-        ASSERT_EQ(Books.size(), Case.Books.size());
+        EXPECT_EQ(Books.size(), Case.Books.size());
+        if (Books.size() != Case.Books.size())
+        {
+            continue;
+        }
         for (std::size_t Index = 0; Index < Books.size(); ++Index)
         {
             const ABP_MasterBook_C* Book = Books[Index];

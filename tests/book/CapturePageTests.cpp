@@ -277,7 +277,11 @@ TEST_F(CapturePageTest, EachFaceWidgetGoesToItsSide)
         SCOPED_TRACE(Case.Name);
         ABP_MasterPage_C* Page = SpawnWidgetPage(Case.bFront, Case.bBack);
         const ABP_MasterCapturePage_C* Capture = Page->CapturePageReference;
-        ASSERT_TRUE(IsValid(Capture));
+        EXPECT_TRUE(IsValid(Capture));
+        if (!IsValid(Capture))
+        {
+            continue;
+        }
         EXPECT_EQ(Page->FrontWidgetReference != nullptr, Case.bFront);
         EXPECT_EQ(Page->BackWidgetReference != nullptr, Case.bBack);
         EXPECT_EQ(Capture->K2Node_CustomEvent_WidgetFront, Page->FrontWidgetReference);
@@ -361,7 +365,11 @@ TEST_F(CapturePageTest, ResolutionGivesTheSquareTargetOrNone)
             Settings.WidgetMipMapSetting = TMGS_FromTextureGroup;
         });
         const ABP_MasterCapturePage_C* Capture = Page->CapturePageReference;
-        ASSERT_TRUE(IsValid(Capture));
+        EXPECT_TRUE(IsValid(Capture));
+        if (!IsValid(Capture))
+        {
+            continue;
+        }
         const UTextureRenderTarget2D* Target = Capture->PageRenderTarget;
         EXPECT_EQ(Capture->CapturePage->TextureTarget, Target);
         EXPECT_EQ(Page->PageDynamicMaterial->K2_GetTextureParameterValue(FName("PageRenderTexture")), Target);
@@ -370,7 +378,11 @@ TEST_F(CapturePageTest, ResolutionGivesTheSquareTargetOrNone)
             EXPECT_EQ(Target, nullptr);
             continue;
         }
-        ASSERT_NE(Target, nullptr);
+        EXPECT_NE(Target, nullptr);
+        if (Target == nullptr)
+        {
+            continue;
+        }
         EXPECT_EQ(Target->SizeX, Case.Size);
         EXPECT_EQ(Target->SizeY, Case.Size);
         EXPECT_EQ(Target->RenderTargetFormat, RTF_RGBA8);
@@ -480,7 +492,11 @@ TEST_F(CapturePageTest, BurstRendersUntilTheStepsReachThree)
         EXPECT_EQ(RendersOf(Capture), 0);
 
         const std::vector<double> Times = TickBurst(Capture, Case.Draw);
-        ASSERT_EQ(Times.size(), static_cast<std::size_t>(Case.Renders));
+        EXPECT_EQ(Times.size(), static_cast<std::size_t>(Case.Renders));
+        if (Times.size() != static_cast<std::size_t>(Case.Renders))
+        {
+            continue;
+        }
         for (int32 Render = 0; Render < Case.Renders; ++Render)
         {
             EXPECT_EQ(Times[static_cast<std::size_t>(Render)], TimeAfter(Start, Render + 1)) << "render " << Render;

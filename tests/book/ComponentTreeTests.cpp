@@ -63,7 +63,11 @@ void ExpectTree(AActor* Actor, const std::vector<FComponentCase>& Tree)
         const FComponentCase& Case = Tree[Index];
         SCOPED_TRACE(Case.Name);
         USceneComponent* Component = ComponentNamed(Actor, Case.Name);
-        ASSERT_NE(Component, nullptr);
+        EXPECT_NE(Component, nullptr);
+        if (Component == nullptr)
+        {
+            continue;
+        }
         EXPECT_EQ(Component->GetFName(), FName(Case.Name));
         EXPECT_EQ(Component->GetClass(), Case.Class());
         EXPECT_EQ(Component->GetOwner(), Actor);

@@ -212,7 +212,11 @@ TEST_F(CoverMotionTest, StartingClockDecidesHowManyTicksMove)
         CallSetCoverLerpSettings(Case.Clock, 0.5f, 2.5f, 0.01f);
         EXPECT_EQ(Book->CoverClock, Case.Clock);
         TickTo(Now() + 3.0);
-        ASSERT_EQ(Book->CoverTicks.size(), static_cast<std::size_t>(Case.MovingTicks + 1));
+        EXPECT_EQ(Book->CoverTicks.size(), static_cast<std::size_t>(Case.MovingTicks + 1));
+        if (Book->CoverTicks.size() != (static_cast<std::size_t>(Case.MovingTicks + 1)))
+        {
+            continue;
+        }
         EXPECT_EQ(WritingTicks(), Case.MovingTicks);
         EXPECT_FALSE(CoverMoving());
         if (Case.MovingTicks == 0)

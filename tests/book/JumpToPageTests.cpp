@@ -129,7 +129,7 @@ TEST_F(JumpToPageTest, InstantJumpOpensTheBookAtTheSelectedSlot)
         GoToPageInstantly(GoToSelection_SpecificIndex, 7);
         PageIn(Book, 4)->PageSkeletonMesh->SetAnimation(PageFolding());
         PageIn(Book, 4)->TurnPageBackwards();
-        ASSERT_TRUE(PageIn(Book, 4)->PageSkeletonMesh->IsPlaying());
+        EXPECT_TRUE(PageIn(Book, 4)->PageSkeletonMesh->IsPlaying());
         Book->PanelRefreshes = 0;
 
         GoToPageInstantly(Case.GoTo, Case.Index);
@@ -174,7 +174,11 @@ TEST_F(JumpToPageTest, TargetWithoutAPageIsRefusedAndTheQueuesRunOn)
             Jump(Function, GoToSelection_SpecificIndex, Case.Index);
             EXPECT_EQ(Log.Count("Did Not Find A Page To Go To"), 1);
             EXPECT_EQ(Log.Lines().Num(), 1);
-            ASSERT_EQ(Messages.Messages().Num(), static_cast<int32>(Case.ScriptMessages.size()));
+            EXPECT_EQ(Messages.Messages().Num(), static_cast<int32>(Case.ScriptMessages.size()));
+            if (Messages.Messages().Num() != static_cast<int32>(Case.ScriptMessages.size()))
+            {
+                continue;
+            }
             for (int32 Index = 0; Index < Messages.Messages().Num(); ++Index)
             {
                 EXPECT_EQ(Messages.Messages()[Index].Text, Case.ScriptMessages[static_cast<std::size_t>(Index)]);
@@ -388,7 +392,7 @@ TEST_F(JumpToPageTest, BookWithoutSlotsReportsAndGoesOn)
     FScopedScriptMessageCapture Messages;
     for (const char* Request : {"GoToNextPage", "GoToPreviousPage"})
     {
-        ASSERT_TRUE(FReflectedCall(Book, Request).Run());
+        EXPECT_TRUE(FReflectedCall(Book, Request).Run());
     }
     EXPECT_TRUE(Book->TurnQueueForward.IsEmpty());
     EXPECT_EQ(AsVector(Book->TurnQueueBackwards), FSlots{-1});

@@ -71,7 +71,11 @@ TEST_F(PageDressingTest, WidgetFaceGetsADynamicMaterialOfThePageMaterial)
             Settings.Widget_Back = Case.bBack ? UWidget_SamplePage_C::StaticClass() : nullptr;
         });
         UMaterialInstanceDynamic* Dynamic = Page->PageDynamicMaterial;
-        ASSERT_NE(Dynamic, nullptr);
+        EXPECT_NE(Dynamic, nullptr);
+        if (Dynamic == nullptr)
+        {
+            continue;
+        }
         EXPECT_EQ(Dynamic->GetParentMaterial(), PageMaterial());
         EXPECT_EQ(Page->PageSkeletonMesh->GetMaterial(0), Dynamic);
         // The widgets themselves come at begin play with the capture actor, one for each face set.
@@ -178,7 +182,11 @@ TEST_F(PageDressingTest, SamplePagesAreContentClassesOfThePage)
     {
         SCOPED_TRACE(Case.Path);
         UClass* Class = Cast<UClass>(FindObjectByPath(Case.Path));
-        ASSERT_EQ(Class, Case.StaticClass());
+        EXPECT_EQ(Class, Case.StaticClass());
+        if (Class != Case.StaticClass())
+        {
+            continue;
+        }
         EXPECT_EQ(Class->GetSuperClass(), ABP_MasterPage_C::StaticClass());
         ABP_MasterPage_C* Page = SpawnPage(Class);
         UClass* Expected = Case.bWidgets ? UWidget_SamplePage_C::StaticClass() : nullptr;

@@ -260,7 +260,7 @@ TEST_F(PageSlotTest, IsCurrentPageWithAnotherSideLeavesItsOutputsAlone)
         FReflectedCall Call(Book, "IsCurrentPage");
         Call.Set("PageSide", static_cast<E_PageSide>(Side)).Set<UClass*>("CheckIfThisPage", ABP_MasterPage_C::StaticClass());
         Call.Set("Success?", true).Set<int32>("PageIndex", 42);
-        ASSERT_TRUE(Call.Run());
+        EXPECT_TRUE(Call.Run());
         EXPECT_TRUE(Call.GetBool("Success?"));
         EXPECT_EQ(Call.Get<int32>("PageIndex"), 42);
     }
@@ -290,9 +290,13 @@ TEST_F(PageSlotTest, OutOfRangeSlotsGiveTheScriptMessagesAndDefaults)
         FScopedScriptMessageCapture Messages;
         FReflectedCall Call(Book, Case.Function);
         Call.Set<int32>("Index", Case.Index).Set(Case.Output, true);
-        ASSERT_TRUE(Call.Run());
+        EXPECT_TRUE(Call.Run());
         EXPECT_FALSE(Call.GetBool(Case.Output));
-        ASSERT_EQ(Messages.Messages().Num(), 1);
+        EXPECT_EQ(Messages.Messages().Num(), 1);
+        if (Messages.Messages().Num() != 1)
+        {
+            continue;
+        }
         EXPECT_EQ(Messages.Messages()[0].Verbosity, ELogVerbosity::Error);
         EXPECT_EQ(Messages.Messages()[0].Text, "Attempted to access index " + std::to_string(Case.Index) + " from array of length 27!");
     }
@@ -317,8 +321,12 @@ TEST_F(PageSlotTest, OutOfRangeSlotsGiveTheScriptMessagesAndDefaults)
         FScopedScriptMessageCapture Messages;
         FReflectedCall Call(Book, Case.Function);
         Call.Set<int32>("Index", Case.Index).Set(Case.Flag, true);
-        ASSERT_TRUE(Call.Run());
-        ASSERT_EQ(Messages.Messages().Num(), 1);
+        EXPECT_TRUE(Call.Run());
+        EXPECT_EQ(Messages.Messages().Num(), 1);
+        if (Messages.Messages().Num() != 1)
+        {
+            continue;
+        }
         EXPECT_EQ(Messages.Messages()[0].Verbosity, ELogVerbosity::Warning);
         EXPECT_EQ(Messages.Messages()[0].Text, Case.Message);
         EXPECT_EQ(Book->PageQueueAdded, QueueBefore);
@@ -410,7 +418,7 @@ TEST_F(PageSlotTest, StackOrderCountsBothStacksAwayFromTheOpening)
         ForgetCalls(Pages);
         FReflectedCall Call(Book, "StackPageOrder");
         Call.Set<int32>("CurrentIndex", 3).Set("Lerp?", false);
-        ASSERT_TRUE(Call.Run());
+        EXPECT_TRUE(Call.Run());
         EXPECT_EQ(OrdersGiven(Pages), Case.Orders);
         for (ABP_MasterPage_C* Page : Pages)
         {
@@ -450,7 +458,11 @@ TEST_F(PageSlotTest, StackOrderSpreadMapsTheIndexOverThePageCount)
         ForgetCalls(Pages);
         Book->StackPageOrder(Case.CurrentIndex, true);
         const auto& Calls = static_cast<ARecordingPage_C*>(Pages[0])->SetOrderCalls;
-        ASSERT_EQ(Calls.size(), 1u);
+        EXPECT_EQ(Calls.size(), 1u);
+        if (Calls.size() != 1u)
+        {
+            continue;
+        }
         EXPECT_FLOAT_EQ(Calls[0].SpreadValue, Case.Spread);
         EXPECT_TRUE(Calls[0].bLerp);
     }

@@ -104,9 +104,6 @@ TEST_F(PageStackingTest, StackPositionIsRelativeToThePagesAttachPoint)
 {
     ABP_MasterBook_C* Book = World->SpawnActor<ABP_MasterBook_C>(ABP_MasterBook_C::StaticClass(),
                                                                  FTransform(FRotator(), FVector(100.0f, 0.0f, 0.0f)));
-    Book->PageArray.SetNum(Book->BookPageLimit);
-    Book->PageQueueAdded.SetNum(Book->BookPageLimit);
-    Book->PageStartedTurn.SetNum(Book->BookPageLimit);
     ABP_MasterPage_C* Page = AddPages(Book, {1, 2})[1];
     ExpectAt(Page, FVector(2.9f, -0.1f, 0.0f));
     const FVector Placed = Page->GetActorLocation();
@@ -271,7 +268,7 @@ TEST_F(PageStackingTest, TurningPlaysTheFoldingFromWhereItStands)
         USkeletalMeshComponent* Mesh = Page->PageSkeletonMesh;
         Mesh->SetAnimation(Folding);
         Mesh->SetPosition(0.3f, false);
-        ASSERT_TRUE(FReflectedCall(Page, Case.Function).Run());
+        EXPECT_TRUE(FReflectedCall(Page, Case.Function).Run());
         EXPECT_EQ(Mesh->GetPlayRate(), Case.Rate);
         EXPECT_TRUE(Mesh->IsPlaying());
         EXPECT_FALSE(Mesh->AnimationData.bSavedLooping);

@@ -223,7 +223,11 @@ TEST_F(PickUpDropTest, PagesOfAPickUpBookComeWithThePickUpAndGoWithTheDrop)
     {
         SCOPED_TRACE(Slot);
         ABP_MasterPage_C* Page = Book->PageArray[Slot];
-        ASSERT_TRUE(IsValid(Page));
+        EXPECT_TRUE(IsValid(Page));
+        if (!IsValid(Page))
+        {
+            continue;
+        }
         EXPECT_EQ(Page->GetClass(), Expected[Slot - 1]);
         EXPECT_EQ(Page->Root->GetAttachParent(), Book->PagesSceneComponent);
         EXPECT_EQ(Page->PageSkeletonMesh->GetAnimationAsset(), PageFolding());
@@ -327,7 +331,11 @@ TEST_F(PickUpDropTest, BooksWithPagesOfTheirOwnKeepThemThroughPickUpAndDrop)
         Player()->SetActorLocation(Case.PlayerAt);
         ADerivedBook_C* Book = SpawnHandledBook(Case.Mode, PlainPages(4));
         const TArray<ABP_MasterPage_C*> Pages = HeldPages(Book);
-        ASSERT_EQ(Pages.Num(), 4);
+        EXPECT_EQ(Pages.Num(), 4);
+        if (Pages.Num() != 4)
+        {
+            continue;
+        }
         Book->PagesFake->SetVisibility(true, true);
 
         PickUp(Book, Hand());
@@ -429,7 +437,7 @@ TEST_F(PickUpDropTest, DropClosesAVisibleBookAndSkipsTheJumpOfAHiddenOne)
         ADerivedBook_C* Book = SpawnHandledBook(Spawn_SpawnOnEventBeginPlay, PlainPages(5));
         Book->GoToPageInstantly(GoToSelection_SpecificIndex, 3);
         const float OpenCover = Book->CoverSkeletonMesh->GetPosition();
-        ASSERT_GT(OpenCover, 1.0f);
+        EXPECT_GT(OpenCover, 1.0f);
         if (!bVisible)
         {
             SetVisibility(Book, false, 0);
@@ -520,7 +528,11 @@ TEST_F(PickUpDropTest, VisibilityHidesPagesAndCoverAndShowingJumpsToAPageOrTheFr
         EXPECT_EQ(Book->PagesFake->IsVisible(), bFakeVisible);
         EXPECT_FALSE(Book->PagesFake->bHiddenInGame);
         EXPECT_FALSE(Book->PagesSceneComponent->bHiddenInGame);
-        ASSERT_EQ(Messages.Messages().Num(), Case.Message != nullptr ? 1 : 0);
+        EXPECT_EQ(Messages.Messages().Num(), Case.Message != nullptr ? 1 : 0);
+        if (Messages.Messages().Num() != (Case.Message != nullptr ? 1 : 0))
+        {
+            continue;
+        }
         if (Case.Message != nullptr)
         {
             EXPECT_EQ(Messages.Messages()[0].Text, Case.Message);
@@ -589,10 +601,14 @@ TEST_F(PickUpDropTest, PageWidgetIsGivenOnlyWithItsWidgetAndItsClass)
         FReflectedCall Call(Book, "GetPageWidget");
         // What the outputs hold before the call; an unknown side leaves them so.
         Call.Set<int32>("Index", Case.Index).Set("Side", Case.Side).Set("Success?", true).Set<UUserWidget*>("Widget", Untouched);
-        ASSERT_TRUE(Call.Run());
+        EXPECT_TRUE(Call.Run());
         EXPECT_EQ(Call.GetBool("Success?"), Case.bSuccess);
         EXPECT_EQ(Call.Get<UUserWidget*>("Widget"), Case.Widget);
-        ASSERT_EQ(Messages.Messages().Num(), Case.Message != nullptr ? 1 : 0);
+        EXPECT_EQ(Messages.Messages().Num(), Case.Message != nullptr ? 1 : 0);
+        if (Messages.Messages().Num() != (Case.Message != nullptr ? 1 : 0))
+        {
+            continue;
+        }
         if (Case.Message != nullptr)
         {
             EXPECT_EQ(Messages.Messages()[0].Text, Case.Message);
@@ -630,7 +646,7 @@ TEST_F(PickUpDropTest, CaptureIsAskedOnceWhenEitherFaceHasItsWidgetAndClass)
         Book->AddPageToBook(AddPage_SpecificIndex, Page, false, 4);
         FReflectedCall Call(Book, "CapturePageWidget");
         Call.Set<int32>("Index", 4);
-        ASSERT_TRUE(Call.Run());
+        EXPECT_TRUE(Call.Run());
         EXPECT_EQ(Call.GetBool("Success?"), Case.bSuccess);
         EXPECT_EQ(Page->ReCaptureCalls, Case.bSuccess ? 1 : 0);
     }
@@ -661,11 +677,11 @@ TEST_F(PickUpDropTest, RemovingThePanelTakesItOffTheScreenWhateverTheSwitchSays)
         auto* Panel = Cast<UWidget_Book_Debug_C>(UWidgetBlueprintLibrary::Create(Book, UWidget_Book_Debug_C::StaticClass(), nullptr));
         Panel->AddToViewport(0);
         Book->Widget_Book_Debug = Panel;
-        ASSERT_TRUE(FReflectedCall(Book, "RemoveWidgetDebug").Run());
+        EXPECT_TRUE(FReflectedCall(Book, "RemoveWidgetDebug").Run());
         EXPECT_FALSE(Panel->IsInViewport());
         EXPECT_EQ(Book->Widget_Book_Debug, nullptr);
         // Without a panel, nothing happens.
-        ASSERT_TRUE(FReflectedCall(Book, "RemoveWidgetDebug").Run());
+        EXPECT_TRUE(FReflectedCall(Book, "RemoveWidgetDebug").Run());
         EXPECT_EQ(Book->Widget_Book_Debug, nullptr);
     }
 }

@@ -435,13 +435,17 @@ TEST_F(TurnQueueTest, QueueTimerLoopOfZeroOrLessPlaysNothingAndCancelsNothing)
         {
             FScopedLogCapture Log;
             Call("GoToNextPage");
-            ASSERT_EQ(Log.Lines().Num(), 1);
+            EXPECT_EQ(Log.Lines().Num(), 1);
+            if (Log.Lines().Num() != 1)
+            {
+                continue;
+            }
             EXPECT_EQ(Log.Lines()[0].Verbosity, ELogVerbosity::Warning);
         }
         EXPECT_EQ(AsVector(Book->TurnQueueForward), (FSlots{0, 1}));
         Book->QueueTimerLoop = 0.01f;
         Call("GoToNextPage");
-        ASSERT_TRUE(ForwardRunning());
+        EXPECT_TRUE(ForwardRunning());
         TickTo(Now() + 2.0);
         EXPECT_EQ(TurnedSlots(Book), (FSlots{0, 1, 2}));
         EXPECT_FALSE(ForwardRunning());
@@ -490,7 +494,7 @@ TEST_F(TurnQueueTest, HiddenBookIgnoresEveryTurnRequest)
         {
             Reflected.Set("GoTo", Request.GoTo).Set<int32>("SpesificIndex", Request.Index);
         }
-        ASSERT_TRUE(Reflected.Run());
+        EXPECT_TRUE(Reflected.Run());
 
         EXPECT_EQ(AsVector(Book->TurnQueueForward), FSlots{2});
         EXPECT_TRUE(Book->TurnQueueBackwards.IsEmpty());
@@ -515,7 +519,11 @@ TEST_F(TurnQueueTest, TimersCallFunctionsWithoutParametersAndParametersNameTheir
     for (const char* Timed : {"PlayQueueForward", "PlayQueueBackwards", "LerpCover"})
     {
         const UFunction* Function = Class->FindFunctionByName(FName(Timed));
-        ASSERT_NE(Function, nullptr) << Timed;
+        EXPECT_NE(Function, nullptr) << Timed;
+        if (Function == nullptr)
+        {
+            continue;
+        }
         EXPECT_EQ(Function->NumParms, 0) << Timed;
     }
     struct FEnumParamCase
@@ -535,7 +543,11 @@ TEST_F(TurnQueueTest, TimersCallFunctionsWithoutParametersAndParametersNameTheir
     {
         SCOPED_TRACE(Case.Function);
         const UEnumProperty* Param = Cast<UEnumProperty>(Class->FindFunctionByName(FName(Case.Function))->FindParam(FName(Case.Param)));
-        ASSERT_NE(Param, nullptr);
+        EXPECT_NE(Param, nullptr);
+        if (Param == nullptr)
+        {
+            continue;
+        }
         EXPECT_EQ(Param->GetEnum(), Case.Enum);
     }
 }

@@ -69,7 +69,7 @@ TEST_F(BookPanelHookTest, RemoveWidgetDebugTakesThePanelAwayWhateverTheSwitchSay
         UWidget_Book_Debug_C* Panel = Book->Widget_Book_Debug;
         Book->ShowDebugWidget = bSwitchAtRemoval;
 
-        ASSERT_TRUE(FReflectedCall(Book, "RemoveWidgetDebug").Run());
+        EXPECT_TRUE(FReflectedCall(Book, "RemoveWidgetDebug").Run());
 
         EXPECT_EQ(Book->Widget_Book_Debug, nullptr);
         EXPECT_FALSE(Viewport->Contains(Panel));

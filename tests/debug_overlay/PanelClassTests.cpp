@@ -132,7 +132,11 @@ TEST_F(PanelClassTest, MembersAreRecordedInOrderWithTheirFlagPatterns)
     for (int32 Index = 0; Index < 8; ++Index)
     {
         const UObjectProperty* Record = Cast<UObjectProperty>(Records[Index]);
-        ASSERT_NE(Record, nullptr);
+        EXPECT_NE(Record, nullptr);
+        if (Record == nullptr)
+        {
+            continue;
+        }
         EXPECT_EQ(Record->GetName(), Widgets[Index].Name);
         EXPECT_EQ(Record->GetPropertyFlags(), NamedWidget) << Widgets[Index].Name;
         EXPECT_EQ(Record->PropertyClass, Widgets[Index].Class()) << Widgets[Index].Name;
@@ -155,13 +159,21 @@ TEST_F(PanelClassTest, MembersAreRecordedInOrderWithTheirFlagPatterns)
         {
             ++Arrays;
             EXPECT_EQ(Array->Inner->GetPropertyFlags(), CPF_None);
-            ASSERT_TRUE(Array->Inner->IsA<UStructProperty>());
+            EXPECT_TRUE(Array->Inner->IsA<UStructProperty>());
+            if (!(Array->Inner->IsA<UStructProperty>()))
+            {
+                continue;
+            }
             EXPECT_EQ(static_cast<const UStructProperty*>(Array->Inner)->Struct, StaticStruct<FFormatArgumentData>());
         }
         if (const UBoolProperty* Flag = Cast<UBoolProperty>(Record))
         {
             // The setter writes 1 into exactly the bool's place in a panel-sized block.
-            ASSERT_NE(Flag->GetSetter(), nullptr);
+            EXPECT_NE(Flag->GetSetter(), nullptr);
+            if (Flag->GetSetter() == nullptr)
+            {
+                continue;
+            }
             EXPECT_EQ(Flag->GetContainerSize(), static_cast<int32>(sizeof(UWidget_Book_Debug_C)));
             std::vector<uint8> Block(sizeof(UWidget_Book_Debug_C), 0);
             Flag->GetSetter()(Block.data());
@@ -372,7 +384,11 @@ TEST_F(PanelClassTest, TemplateTextsAreLocalizableTextsOfThePanelNamespace)
     {
         SCOPED_TRACE(Expected.Widget);
         const UTextBlock* Block = Tree->FindWidget<UTextBlock>(FName(Expected.Widget));
-        ASSERT_NE(Block, nullptr);
+        EXPECT_NE(Block, nullptr);
+        if (Block == nullptr)
+        {
+            continue;
+        }
         const FText Text = Block->GetText();
         EXPECT_TRUE(Text.IsLocalizable());
         EXPECT_EQ(Text.GetNamespace(), "[956F1A144ABF17964C7C469141E08024]");
@@ -396,7 +412,11 @@ TEST_F(PanelClassTest, EveryPanelGetsItsOwnCopyWithItsMembersBoundByName)
     for (UWidget_Book_Debug_C* Panel : {First, Second, Derived})
     {
         SCOPED_TRACE(Panel->GetName());
-        ASSERT_NE(Panel->WidgetTree, nullptr);
+        EXPECT_NE(Panel->WidgetTree, nullptr);
+        if (Panel->WidgetTree == nullptr)
+        {
+            continue;
+        }
         EXPECT_NE(Panel->WidgetTree, Template());
         EXPECT_EQ(Panel->WidgetTree->GetName(), "WidgetTree");
         EXPECT_EQ(Panel->WidgetTree->GetOuter(), Panel);

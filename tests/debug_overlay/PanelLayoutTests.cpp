@@ -45,7 +45,7 @@ TEST_F(PanelLayoutTest, TheBoxesKeepTheirCornersTenUnitsFromTheRightEdgeAtEveryS
     for (const auto& Size : Sizes)
     {
         SCOPED_TRACE(Printf("%dx%d", Size[0], Size[1]));
-        ASSERT_TRUE(Viewport->SetSize(Size[0], Size[1]));
+        EXPECT_TRUE(Viewport->SetSize(Size[0], Size[1]));
         const float Width = static_cast<float>(Size[0]);
         const float Height = static_cast<float>(Size[1]);
 

@@ -258,7 +258,11 @@ TEST_F(ClassRecordTest, ClassDataIsFilledOnceAndOnlyForExactlyItsClass)
         SCOPED_TRACE(Class->GetName());
         const int32 Assets = Class->UsedAssets.Num();
         const int32 Types = Class->ReferencedConvertedFields.Num();
-        ASSERT_EQ(Class->ComponentTemplates.Num(), 1);
+        EXPECT_EQ(Class->ComponentTemplates.Num(), 1);
+        if (Class->ComponentTemplates.Num() != 1)
+        {
+            continue;
+        }
         const UObject* Template = Class->ComponentTemplates[0];
         EXPECT_EQ(Template->GetFName(), FName("DefaultSceneRoot_GEN_VARIABLE"));
         EXPECT_EQ(Template->GetClass(), USceneComponent::StaticClass());
@@ -495,7 +499,11 @@ void ExpectFunctions(UClass* Class, const std::vector<FFunctionCase>& Functions)
         const FFunctionCase& Case = Functions[Index];
         SCOPED_TRACE(Case.Name);
         UFunction* Function = Class->FindFunctionByName(FName(Case.Name));
-        ASSERT_NE(Function, nullptr);
+        EXPECT_NE(Function, nullptr);
+        if (Function == nullptr)
+        {
+            continue;
+        }
         EXPECT_EQ(Function->GetName(), Case.Name) << "registered exactly as spelled";
         EXPECT_EQ(Class->GetFunctions()[static_cast<int32>(Index)], Function) << "table order";
         EXPECT_EQ(static_cast<uint32>(Function->FunctionFlags), Case.Flags);
@@ -503,7 +511,11 @@ void ExpectFunctions(UClass* Class, const std::vector<FFunctionCase>& Functions)
         EXPECT_EQ(Function->GetSuperStruct(), nullptr);
         EXPECT_TRUE(Function->HasAllFlags(RF_Public | RF_Transient));
         EXPECT_EQ(Function->GetReturnProperty(), nullptr);
-        ASSERT_EQ(Function->NumParms, static_cast<int32>(Case.Params.size()));
+        EXPECT_EQ(Function->NumParms, static_cast<int32>(Case.Params.size()));
+        if (Function->NumParms != static_cast<int32>(Case.Params.size()))
+        {
+            continue;
+        }
         for (std::size_t Param = 0; Param < Case.Params.size(); ++Param)
         {
             const UProperty* Record = Function->GetParam(static_cast<int32>(Param));
@@ -586,7 +598,11 @@ TEST_F(ClassRecordTest, ParameterTypesNameTheirClassesAndEnumerations)
         for (const auto& [Name, ClassName] : OverlapClasses)
         {
             const UObjectProperty* Param = Cast<UObjectProperty>(ParamOf(Book, Function, Name));
-            ASSERT_NE(Param, nullptr) << Name;
+            EXPECT_NE(Param, nullptr) << Name;
+            if (Param == nullptr)
+            {
+                continue;
+            }
             EXPECT_EQ(Param->PropertyClass->GetName(), ClassName) << Name;
         }
         EXPECT_TRUE(ParamOf(Book, Function, "OtherBodyIndex")->IsA<UIntProperty>());
@@ -606,7 +622,11 @@ TEST_F(ClassRecordTest, ParameterTypesNameTheirClassesAndEnumerations)
     for (const auto& [Name, Enum] : EngineEnums)
     {
         const UByteProperty* Param = Cast<UByteProperty>(ParamOf(Capture, "SetRenderTextureSettings", Name));
-        ASSERT_NE(Param, nullptr) << Name;
+        EXPECT_NE(Param, nullptr) << Name;
+        if (Param == nullptr)
+        {
+            continue;
+        }
         EXPECT_EQ(Param->Enum, Enum) << Name;
     }
     EXPECT_EQ(Cast<UObjectProperty>(ParamOf(Capture, "CreateCapture", "ParentPage"))->PropertyClass, ABP_MasterPage_C::StaticClass());
@@ -889,7 +909,11 @@ TEST_F(ClassRecordTest, PropertyTypesNameTheirElementsClassesAndEnumerations)
     for (const auto& [Name, Class] : Objects)
     {
         const UObjectProperty* Record = Cast<UObjectProperty>(Property(Capture, Name));
-        ASSERT_NE(Record, nullptr) << Name;
+        EXPECT_NE(Record, nullptr) << Name;
+        if (Record == nullptr)
+        {
+            continue;
+        }
         EXPECT_EQ(Record->PropertyClass, Class) << Name;
     }
     EXPECT_EQ(Cast<UEnumProperty>(Property(Capture, "TextureResolution"))->GetEnum(), StaticEnum<E_WidgetPageResolution>());

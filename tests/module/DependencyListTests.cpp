@@ -127,9 +127,17 @@ TEST_F(DependencyListTest, EveryClassListsItsRowsWithTheirOrderingFlagsAsTheTabl
     {
         SCOPED_TRACE(Case.Class);
         TArray<FDependencyRecord> Records;
-        ASSERT_TRUE(GetDependencyList(Case.PackagePath, Records));
-        ASSERT_EQ(Records.Num(), Case.Count);
-        ASSERT_EQ(Case.UsedAssets.size() + Case.Further.size(), static_cast<std::size_t>(Case.Count));
+        EXPECT_TRUE(GetDependencyList(Case.PackagePath, Records));
+        EXPECT_EQ(Records.Num(), Case.Count);
+        if (Records.Num() != Case.Count)
+        {
+            continue;
+        }
+        EXPECT_EQ(Case.UsedAssets.size() + Case.Further.size(), static_cast<std::size_t>(Case.Count));
+        if ((Case.UsedAssets.size() + Case.Further.size()) != static_cast<std::size_t>(Case.Count))
+        {
+            continue;
+        }
 
         std::set<int16> Seen;
         for (int32 Index = 0; Index < Records.Num(); ++Index)
@@ -154,7 +162,11 @@ TEST_F(DependencyListTest, EveryClassListsItsRowsWithTheirOrderingFlagsAsTheTabl
         // list anew.
         TArray<FDependencyRecord> UsedAssets;
         Case.Providers->UsedAssets(UsedAssets);
-        ASSERT_EQ(UsedAssets.Num(), static_cast<int32>(Case.UsedAssets.size()));
+        EXPECT_EQ(UsedAssets.Num(), static_cast<int32>(Case.UsedAssets.size()));
+        if (UsedAssets.Num() != static_cast<int32>(Case.UsedAssets.size()))
+        {
+            continue;
+        }
         for (int32 Index = 0; Index < UsedAssets.Num(); ++Index)
         {
             EXPECT_EQ(UsedAssets[Index].RowIndex, Records[Index].RowIndex);
@@ -162,8 +174,12 @@ TEST_F(DependencyListTest, EveryClassListsItsRowsWithTheirOrderingFlagsAsTheTabl
             EXPECT_EQ(UsedAssets[Index].DefaultObjectFlags, Records[Index].DefaultObjectFlags);
         }
         TArray<FDependencyRecord> Again;
-        ASSERT_TRUE(GetDependencyList(Case.PackagePath, Again));
-        ASSERT_EQ(Again.Num(), Records.Num());
+        EXPECT_TRUE(GetDependencyList(Case.PackagePath, Again));
+        EXPECT_EQ(Again.Num(), Records.Num());
+        if (Again.Num() != Records.Num())
+        {
+            continue;
+        }
     }
 }
 
@@ -215,7 +231,11 @@ TEST_F(DependencyListTest, TheClassInitialiserFillsTheUsedAssetListFromTheUsedAs
 
         TArray<FDependencyRecord> Records;
         Case.Providers->UsedAssets(Records);
-        ASSERT_EQ(Records.Num(), static_cast<int32>(Expected.size()));
+        EXPECT_EQ(Records.Num(), static_cast<int32>(Expected.size()));
+        if (Records.Num() != static_cast<int32>(Expected.size()))
+        {
+            continue;
+        }
         for (int32 Index = 0; Index < Records.Num(); ++Index)
         {
             EXPECT_EQ(Records[Index].Object.PackageName.ToString() + "." + Records[Index].Object.ObjectName.ToString(),

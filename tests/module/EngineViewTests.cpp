@@ -73,7 +73,11 @@ TEST_F(EngineViewTest, EachClassIsADynamicClassInItsOwnPackageAsTheTableOfClasse
         EXPECT_FALSE(Class->HasAnyClassFlags(CLASS_Abstract));
         EXPECT_EQ(Class->ClassAddReferencedObjects, Case.Base()->ClassAddReferencedObjects);
         // The default-constructor entry builds nothing when the initializer carries no object.
-        ASSERT_NE(Class->ClassConstructor, nullptr);
+        EXPECT_NE(Class->ClassConstructor, nullptr);
+        if (Class->ClassConstructor == nullptr)
+        {
+            continue;
+        }
         const int32 Objects = GetNumObjects();
         Class->ClassConstructor(FObjectInitializer(nullptr, Class, nullptr, NAME_None, RF_NoFlags));
         EXPECT_EQ(GetNumObjects(), Objects);
@@ -175,14 +179,26 @@ TEST_F(EngineViewTest, EachClassRegistersItsEntryRoutinesInAlphabeticalOrderOfNa
         UClass* Class = Case.StaticClass();
         SCOPED_TRACE(Class->GetName());
         const TArray<UClass::FNativeFunctionLookup>& Table = Class->GetNativeFunctionTable();
-        ASSERT_EQ(Table.Num(), Case.Functions);
-        ASSERT_EQ(Class->GetFunctions().Num(), Case.Functions);
+        EXPECT_EQ(Table.Num(), Case.Functions);
+        if (Table.Num() != Case.Functions)
+        {
+            continue;
+        }
+        EXPECT_EQ(Class->GetFunctions().Num(), Case.Functions);
+        if (Class->GetFunctions().Num() != Case.Functions)
+        {
+            continue;
+        }
         std::vector<std::string> Registered;
         for (const UClass::FNativeFunctionLookup& Entry : Table)
         {
             Registered.push_back(Entry.Name.ToString());
             const UFunction* Function = Class->FindFunctionByName(Entry.Name, false);
-            ASSERT_NE(Function, nullptr) << Entry.Name.ToString();
+            EXPECT_NE(Function, nullptr) << Entry.Name.ToString();
+            if (Function == nullptr)
+            {
+                continue;
+            }
             EXPECT_EQ(Function->GetNativeFunc(), Entry.Pointer) << Entry.Name.ToString();
         }
         EXPECT_TRUE(std::is_sorted(Registered.begin(), Registered.end()));
@@ -391,7 +407,11 @@ TEST_F(EngineViewTest, EveryMemberCarriesAPatternOfTheTableAndOnlyWhereTheTableP
             SCOPED_TRACE(Class->GetName() + "." + Member);
             const auto Pattern = std::find_if(std::begin(PropertyPatterns), std::end(PropertyPatterns),
                                               [Property](const FPropertyPattern& Each) { return Each.Flags == Property->GetPropertyFlags(); });
-            ASSERT_NE(Pattern, std::end(PropertyPatterns)) << "flags " << std::hex << Property->GetPropertyFlags();
+            EXPECT_NE(Pattern, std::end(PropertyPatterns)) << "flags " << std::hex << Property->GetPropertyFlags();
+            if (Pattern == std::end(PropertyPatterns))
+            {
+                continue;
+            }
             ++Counts[Pattern->Kind];
             EXPECT_EQ(Pattern->Members == EMembers::Components, IsComponentOf(Class, Property)) << Pattern->Kind;
             if (Pattern->Members != EMembers::Components)

@@ -112,9 +112,17 @@ TEST_F(EnumerationTest, EachIsFoundByItsObjectPathAloneInItsPackage)
     for (const FEnumCase& Case : Enumerations())
     {
         UObject* Found = FindObjectByPath(ObjectPathOf(Case));
-        ASSERT_NE(Found, nullptr) << Case.Name;
+        EXPECT_NE(Found, nullptr) << Case.Name;
+        if (Found == nullptr)
+        {
+            continue;
+        }
         const UEnum* Enum = Cast<UEnum>(Found);
-        ASSERT_NE(Enum, nullptr) << Case.Name;
+        EXPECT_NE(Enum, nullptr) << Case.Name;
+        if (Enum == nullptr)
+        {
+            continue;
+        }
         EXPECT_EQ(Enum->GetName(), Case.Name);
         EXPECT_EQ(Enum->GetPathName(), ObjectPathOf(Case));
         EXPECT_EQ(Enum->GetOuter(), FindPackage(PackagePathOf(Case)));
@@ -131,7 +139,11 @@ TEST_F(EnumerationTest, QualifiedNamesMapToValuesWithTheTerminalValueLast)
     {
         const UEnum* Enum = Case.Getter();
         const int32 Count = static_cast<int32>(Case.Values.size());
-        ASSERT_EQ(Enum->NumEnums(), Count + 1) << Case.Name;
+        EXPECT_EQ(Enum->NumEnums(), Count + 1) << Case.Name;
+        if (Enum->NumEnums() != (Count + 1))
+        {
+            continue;
+        }
         for (int32 Value = 0; Value < Count; ++Value)
         {
             const FString Qualified = FString(Case.Name) + "::" + Case.Values[static_cast<std::size_t>(Value)].Name;

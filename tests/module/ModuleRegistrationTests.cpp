@@ -107,7 +107,11 @@ TEST_F(ModuleRegistrationTest, NothingIsBuiltUntilAskedForAndASecondRequestBuild
         EXPECT_TRUE(Registration.bDynamic);
 
         UClass* Class = Registration.GetterFn();
-        ASSERT_NE(Class, nullptr);
+        EXPECT_NE(Class, nullptr);
+        if (Class == nullptr)
+        {
+            continue;
+        }
         EXPECT_TRUE(Class->HasAllClassFlags(CLASS_Constructed));
         const EClassFlags Flags = Class->ClassFlags;
         const int32 Objects = GetNumObjects();

@@ -136,7 +136,7 @@ TEST_F(CallByNameTest, TheDerivedClassOverrideRunsWhenCalledByName)
         FParamBlock Block(Case.Object->FindFunction("Add"));
         Block.Get<int32>("A") = 3;
         Block.Get<int32>("B") = 4;
-        ASSERT_TRUE(CallFunctionByName(Case.Object, "Add", Block.GetData()));
+        EXPECT_TRUE(CallFunctionByName(Case.Object, "Add", Block.GetData()));
         EXPECT_EQ(Block.Get<int32>("ReturnValue"), Case.Expected) << Case.Object->GetName();
     }
     EXPECT_EQ(Derived->GetClass()->FindFunctionByName("Add", false), nullptr);
@@ -162,7 +162,11 @@ TEST_F(CallByNameTest, MisuseIsLoggedAndNothingIsCalled)
     {
         FScopedLogCapture Log;
         EXPECT_FALSE(CallFunctionByName(Case.Object, Case.Function, nullptr));
-        ASSERT_EQ(Log.Lines().Num(), 1);
+        EXPECT_EQ(Log.Lines().Num(), 1);
+        if (Log.Lines().Num() != 1)
+        {
+            continue;
+        }
         EXPECT_EQ(Log.Lines()[0].Text, Case.Expected);
         EXPECT_EQ(Log.Lines()[0].Verbosity, ELogVerbosity::Error);
         EXPECT_EQ(Log.Lines()[0].Category, FName("LogScript"));

@@ -111,7 +111,11 @@ TEST_F(ObjectCreationTest, MisuseIsLoggedAndRefused)
     {
         FScopedLogCapture Log;
         EXPECT_EQ(Case.Create(), nullptr);
-        ASSERT_EQ(Log.Lines().Num(), 1);
+        EXPECT_EQ(Log.Lines().Num(), 1);
+        if (Log.Lines().Num() != 1)
+        {
+            continue;
+        }
         EXPECT_EQ(Log.Lines()[0].Text, Case.Expected);
         EXPECT_EQ(Log.Lines()[0].Verbosity, ELogVerbosity::Error);
     }

@@ -125,7 +125,7 @@ TEST(QuoteStringTest, ReadsBackWhatItWrote)
     for (const char* Text : {"", "plain", "with \"quotes\"", "back\\slash", "ends in \\"})
     {
         FString Read;
-        ASSERT_TRUE(ReadQuotedString(QuoteString(Text), Read)) << Text;
+        EXPECT_TRUE(ReadQuotedString(QuoteString(Text), Read)) << Text;
         EXPECT_EQ(Read, Text);
     }
 }

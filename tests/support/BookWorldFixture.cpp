@@ -18,11 +18,7 @@ void FBookWorldTest::TearDown()
 
 ABP_MasterBook_C* FBookWorldTest::SpawnBook(UClass* Class)
 {
-    ABP_MasterBook_C* Book = World->SpawnActor<ABP_MasterBook_C>(Class);
-    Book->PageArray.SetNum(Book->BookPageLimit);
-    Book->PageQueueAdded.SetNum(Book->BookPageLimit);
-    Book->PageStartedTurn.SetNum(Book->BookPageLimit);
-    return Book;
+    return World->SpawnActor<ABP_MasterBook_C>(Class);
 }
 
 ABP_MasterBook_C* FBookWorldTest::ConstructBook()

@@ -22,8 +22,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // A book spawned as content spawns one, its three slot arrays sized to BookPageLimit as its
-    // construction script sizes them.
+    // A book spawned as content spawns one: its construction script sizes its three slot arrays to
+    // BookPageLimit.
     ABP_MasterBook_C* SpawnBook(UClass* Class = ABP_MasterBook_C::StaticClass());
     // A book as its constructor leaves it: the first spawn step only, so neither its construction
     // script nor its begin play has run.

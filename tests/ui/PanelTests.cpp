@@ -33,7 +33,11 @@ TEST_F(PanelTest, EachPanelHoldsItsChildrenInSlotsOfItsOwnClass)
 
         UPanelSlot* Slot = Case.Panel->AddChild(Child);
 
-        ASSERT_NE(Slot, nullptr) << Case.Panel->GetName();
+        EXPECT_NE(Slot, nullptr) << Case.Panel->GetName();
+        if (Slot == nullptr)
+        {
+            continue;
+        }
         EXPECT_EQ(Slot->GetClass(), Case.SlotClass);
         EXPECT_EQ(Slot->GetOuter(), Case.Panel);
         EXPECT_EQ(Slot->Parent, Case.Panel);
@@ -271,7 +275,11 @@ TEST_F(PanelTest, WidgetAndSlotSettingsAreReflectedUnderTheirNames)
     {
         SCOPED_TRACE(Setting.Property);
         const UProperty* Property = Setting.Class()->FindPropertyByName(FName(Setting.Property));
-        ASSERT_NE(Property, nullptr);
+        EXPECT_NE(Property, nullptr);
+        if (Property == nullptr)
+        {
+            continue;
+        }
         EXPECT_TRUE(Property->HasAllPropertyFlags(CPF_Edit | CPF_BlueprintVisible));
         FString Type;
         if (const UStructProperty* Struct = Cast<UStructProperty>(Property))

@@ -40,7 +40,11 @@ TEST_F(UserWidgetTest, TheWidgetGoesIntoTheWorldOfItsContext)
     {
         UUserWidget* Widget = UWidgetBlueprintLibrary::Create(WorldContext, UTestCueEntry::StaticClass(), nullptr);
 
-        ASSERT_NE(Widget, nullptr);
+        EXPECT_NE(Widget, nullptr);
+        if (Widget == nullptr)
+        {
+            continue;
+        }
         EXPECT_EQ(Widget->GetOuter(), World);
     }
 }

@@ -41,10 +41,18 @@ TEST_F(FChildActorTest, RegistrationSpawnsTheChildWithTheTemplateSettingsWhereTh
             World->BeginPlay();
         }
         UChildActorComponent* Component = AddChildComponent();
-        ASSERT_NE(Component, nullptr);
+        EXPECT_NE(Component, nullptr);
+        if (Component == nullptr)
+        {
+            continue;
+        }
         EXPECT_EQ(Component->ChildActorClass.Get(), ATemplateChild_C::StaticClass());
         ATemplateChild_C* Child = ChildOf(Component);
-        ASSERT_NE(Child, nullptr);
+        EXPECT_NE(Child, nullptr);
+        if (Child == nullptr)
+        {
+            continue;
+        }
         EXPECT_EQ(Child->GetClass(), ATemplateChild_C::StaticClass());
         EXPECT_NE(Child, Component->ChildActorTemplate);
         EXPECT_TRUE(World->GetActors().Contains(Child));
@@ -102,13 +110,21 @@ TEST_F(FChildActorTest, NewClassReplacesTheChild)
         }
         else
         {
-            ASSERT_NE(Child, nullptr);
+            EXPECT_NE(Child, nullptr);
+            if (Child == nullptr)
+            {
+                continue;
+            }
             EXPECT_NE(Child, Old);
             EXPECT_EQ(Child->GetClass(), Case.ExpectedChildClass);
             EXPECT_EQ(ChildOf(Component)->SettingSeenByConstruction, Case.ExpectedSetting);
             EXPECT_EQ(Child->GetActorLocation(), FVector(10.0f, 5.0f, 0.0f));
         }
-        ASSERT_EQ(Log.Lines().Num(), Case.Warning != nullptr ? 1 : 0);
+        EXPECT_EQ(Log.Lines().Num(), Case.Warning != nullptr ? 1 : 0);
+        if (Log.Lines().Num() != (Case.Warning != nullptr ? 1 : 0))
+        {
+            continue;
+        }
         if (Case.Warning != nullptr)
         {
             EXPECT_EQ(Log.Lines()[0].Text, Printf(Case.Warning, Component->GetName().c_str()));

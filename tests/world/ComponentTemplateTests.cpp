@@ -76,7 +76,11 @@ TEST_F(FWorldTest, TemplatesAreLookedUpInTheContextClassAndItsBases)
         UActorComponent* Added = Actor->AddComponent(FName(Case.TemplateName), false, Placement, Context);
         if (Case.Warning == nullptr)
         {
-            ASSERT_NE(Added, nullptr);
+            EXPECT_NE(Added, nullptr);
+            if (Added == nullptr)
+            {
+                continue;
+            }
             EXPECT_EQ(Added->GetOwner(), Actor);
             EXPECT_TRUE(Log.Lines().IsEmpty());
         }
@@ -84,7 +88,11 @@ TEST_F(FWorldTest, TemplatesAreLookedUpInTheContextClassAndItsBases)
         {
             EXPECT_EQ(Added, nullptr);
             EXPECT_EQ(Actor->GetComponents().Num(), Components);
-            ASSERT_EQ(Log.Lines().Num(), 1);
+            EXPECT_EQ(Log.Lines().Num(), 1);
+            if (Log.Lines().Num() != 1)
+            {
+                continue;
+            }
             EXPECT_EQ(Log.Lines()[0].Text, Case.Warning);
             EXPECT_EQ(Log.Lines()[0].Verbosity, ELogVerbosity::Warning);
         }

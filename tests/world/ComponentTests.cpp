@@ -60,7 +60,7 @@ TEST_F(FComponentTest, EachAttachmentRuleChoosesItsPartOfTheRelativeTransform)
         SCOPED_TRACE(Case.Name);
         USceneComponent* Root = Child->GetRootComponent();
         Root->SetRelativeTransform(FTransform(FRotator::ZeroRotator, FVector(0.0f, 5.0f, 0.0f)));
-        ASSERT_TRUE(Root->K2_AttachToComponent(Parent->GetRootComponent(), NAME_None, Case.Location, Case.Rotation, Case.Scale, false));
+        EXPECT_TRUE(Root->K2_AttachToComponent(Parent->GetRootComponent(), NAME_None, Case.Location, Case.Rotation, Case.Scale, false));
         EXPECT_EQ(Root->GetAttachParent(), Parent->GetRootComponent());
         EXPECT_TRUE(Root->RelativeLocation.Equals(Case.ExpectedRelative.GetLocation(), Tolerance)) << Root->RelativeLocation.X;
         EXPECT_TRUE(Root->RelativeRotation.Equals(Case.ExpectedRelative.Rotator(), Tolerance));

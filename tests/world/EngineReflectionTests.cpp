@@ -79,7 +79,11 @@ TEST_F(FWorldTest, EngineClassesAreFoundByPathWithTheirPropertiesUnderTheEngineN
     {
         SCOPED_TRACE(Case.Path);
         const UClass* Class = Cast<UClass>(FindObjectByPath(Case.Path));
-        ASSERT_NE(Class, nullptr);
+        EXPECT_NE(Class, nullptr);
+        if (Class == nullptr)
+        {
+            continue;
+        }
         for (const char* Property : Case.Properties)
         {
             EXPECT_NE(Class->FindPropertyByName(FName(Property)), nullptr) << Property;
@@ -181,7 +185,7 @@ TEST_F(FWorldTest, ValidityTestIsAPureLibraryCall)
         SCOPED_TRACE(Case.Name);
         FParamBlock Block(Function);
         Block.Get<UObject*>("Object") = Case.Object;
-        ASSERT_TRUE(CallFunctionByName(Library, FName("IsValid"), Block.GetData()));
+        EXPECT_TRUE(CallFunctionByName(Library, FName("IsValid"), Block.GetData()));
         EXPECT_EQ(Block.Get<uint8>("ReturnValue"), Case.bValid ? 1 : 0);
     }
 }

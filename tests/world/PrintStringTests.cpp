@@ -28,8 +28,16 @@ TEST_F(FWorldTest, PrintStringGoesToTheScreenAndTheLogAsAsked)
         EXPECT_EQ(Screen.Messages().Num(), 0);
         EXPECT_EQ(Log.Lines().Num(), 0);
 #else
-        ASSERT_EQ(Screen.Messages().Num(), Case.bToScreen ? 1 : 0);
-        ASSERT_EQ(Log.Lines().Num(), Case.bToLog ? 1 : 0);
+        EXPECT_EQ(Screen.Messages().Num(), Case.bToScreen ? 1 : 0);
+        if (Screen.Messages().Num() != (Case.bToScreen ? 1 : 0))
+        {
+            continue;
+        }
+        EXPECT_EQ(Log.Lines().Num(), Case.bToLog ? 1 : 0);
+        if (Log.Lines().Num() != (Case.bToLog ? 1 : 0))
+        {
+            continue;
+        }
         if (Case.bToScreen)
         {
             EXPECT_EQ(Screen.Messages()[0].Text, "Playing Queue Forwards");

@@ -52,7 +52,11 @@ TEST_F(FSceneCaptureTest, ARenderTargetHasTheSizeFormatAndColourAskedForOrIsNone
         UTextureRenderTarget2D* Target =
             UKismetRenderingLibrary::CreateRenderTarget2D(Owner, Case.Width, Case.Height, RTF_RGBA8, Clear, true);
         EXPECT_EQ(Log.Lines().Num(), 0);
-        ASSERT_EQ(Target != nullptr, Case.bMade);
+        EXPECT_EQ(Target != nullptr, Case.bMade);
+        if ((Target != nullptr) != Case.bMade)
+        {
+            continue;
+        }
         if (Target == nullptr)
         {
             continue;

@@ -56,7 +56,7 @@ TEST_F(FTimerTest, FirstCallComesAfterPeriodPlusInitialDelayThenOneEachPeriod)
         Probe->Log.clear();
         Probe->CallTimes.clear();
         FTimerHandle Handle = Set("TickA", Case.Period, true, Case.InitialDelay);
-        ASSERT_TRUE(Handle.IsValid());
+        EXPECT_TRUE(Handle.IsValid());
         TickFrames(Case.TicksBeforeFirstCall, Case.Tick);
         EXPECT_EQ(Probe->Calls('A'), 0);
         World->Tick(Case.Tick);
