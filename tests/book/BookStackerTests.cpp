@@ -3,6 +3,7 @@
 
 #include "BookTestClasses.h"
 #include "BookWorldFixture.h"
+#include "ReflectedDefaults.h"
 #include "ForcedDraws.h"
 
 #include "book/BP_BookStacker.h"
@@ -123,18 +124,30 @@ TEST_F(BookStackerTest, FreshStackerHasItsDefaultsAndItsRoot)
 {
     ABP_BookStacker_C* Stacker = Cast<ABP_BookStacker_C>(World->SpawnActorDeferred(ABP_BookStacker_C::StaticClass(), FTransform::Identity));
     ASSERT_NE(Stacker, nullptr);
-    EXPECT_TRUE(Stacker->BooksToStack.IsEmpty());
-    EXPECT_EQ(Stacker->CurrentIndex, 0);
-    EXPECT_EQ(Stacker->RowLength, 0.0f);
-    EXPECT_EQ(Stacker->YRotation, 0.0f);
-    EXPECT_FALSE(Stacker->Loop);
-    EXPECT_EQ(Stacker->LoopLength, 0.0f);
-    EXPECT_FALSE(Stacker->RandomizeBooks);
-    EXPECT_EQ(Stacker->BookSize, 1.0f);
-    EXPECT_FALSE(Stacker->BookRandomSize);
-    EXPECT_EQ(Stacker->BookRandomSizeMin, 0.9f);
-    EXPECT_EQ(Stacker->BookRandomSizeMax, 1.1f);
-    EXPECT_EQ(Stacker->ExtraSpacing, 0.0f);
+    ExpectReflectedDefaults(Stacker, {
+                                         {"BooksToStack", Zero{}},
+                                         {"CurrentIndex", 0},
+                                         {"RowLength", 0.0f},
+                                         {"YRotation", 0.0f},
+                                         {"Loop?", false},
+                                         {"LoopLength", 0.0f},
+                                         {"RandomizeBooks?", false},
+                                         {"BookSize", 1.0f},
+                                         {"BookRandomSize?", false},
+                                         {"BookRandomSizeMin", 0.9f},
+                                         {"BookRandomSizeMax", 1.1f},
+                                         {"ExtraSpacing", 0.0f},
+                                         {"Temp_int_Loop_Counter_Variable", 0},
+                                         {"Temp_int_Loop_Bound_Variable", 0},
+                                         {"Temp_int_Next_Index_Variable", 0},
+                                         {"Temp_bool_Randomize_Books_Variable", false},
+                                         {"Temp_bool_Loop_Variable", false},
+                                         {"CallFunc_Array_Get_Item", Zero{}},
+                                         {"CallFunc_Array_Get_Item_1", Zero{}},
+                                         {"K2Node_DynamicCast_AsBP_Master_Book", Zero{}},
+                                         {"K2Node_DynamicCast_bSuccess", false},
+                                         {"CallFunc_GetScaledBoxExtent_ReturnValue", Zero{}},
+                                     });
 
     ASSERT_NE(Stacker->DefaultSceneRoot, nullptr);
     EXPECT_EQ(Stacker->GetRootComponent(), Stacker->DefaultSceneRoot);

@@ -3,6 +3,7 @@
 // spawns it.
 
 #include "BookWorldFixture.h"
+#include "ReflectedDefaults.h"
 #include "ForcedDraws.h"
 
 #include "book/BP_MasterCapturePage.h"
@@ -197,19 +198,27 @@ TEST_F(CapturePageTest, CaptureRendersOnlyWhenAskedAndOnlyItsList)
 
 TEST_F(CapturePageTest, FreshCaptureActorHasItsDefaults)
 {
-    const ABP_MasterCapturePage_C* Capture = SpawnCapture();
-    EXPECT_EQ(Capture->PageRenderTarget, nullptr);
-    EXPECT_EQ(Capture->ParentPage, nullptr);
-    EXPECT_EQ(Capture->TextureResolution, WidgetPageResolution_1024x1024);
-    EXPECT_EQ(Capture->MipMapSettings, TMGS_NoMipmaps);
-    EXPECT_EQ(Capture->TextureGroupSetting, TEXTUREGROUP_UI);
-    EXPECT_EQ(Capture->Format, RTF_RGBA8);
-    EXPECT_EQ(Capture->DynamicMaterial, nullptr);
-    EXPECT_EQ(Capture->PageTexture, nullptr);
-    EXPECT_FALSE(Capture->Timer_CaptureWidget.IsValid());
-    EXPECT_EQ(Capture->WidgetCaptureTimer, 0.0f);
-    EXPECT_EQ(Capture->K2Node_CustomEvent_WidgetFront, nullptr);
-    EXPECT_EQ(Capture->K2Node_CustomEvent_TextureResolution, WidgetPageResolution_1024x1024);
+    ExpectReflectedDefaults(SpawnCapture(),
+                            {
+                                {"PageRenderTarget", Zero{}},
+                                {"ParentPage", Zero{}},
+                                {"TextureResolution", Enumerator{"1024x1024"}},
+                                {"MipMapSettings", uint8{TMGS_NoMipmaps}},
+                                {"TextureGroupSetting", uint8{TEXTUREGROUP_UI}},
+                                {"Format", uint8{RTF_RGBA8}},
+                                {"DynamicMaterial", Zero{}},
+                                {"PageTexture", Zero{}},
+                                {"Timer_CaptureWidget", Zero{}},
+                                {"WidgetCaptureTimer", 0.0f},
+                                {"K2Node_CustomEvent_ParentPage", Zero{}},
+                                {"K2Node_CustomEvent_WidgetFront", Zero{}},
+                                {"K2Node_CustomEvent_WidgetBack", Zero{}},
+                                {"K2Node_CustomEvent_TextureResolution", Enumerator{"1024x1024"}},
+                                {"K2Node_CustomEvent_MipMapSettings", uint8{TMGS_FromTextureGroup}},
+                                {"K2Node_CustomEvent_TextureGroup", uint8{TEXTUREGROUP_World}},
+                                {"K2Node_CustomEvent_Format", uint8{0}},
+                                {"K2Node_CustomEvent_MaskTexture", Zero{}},
+                            });
 }
 
 // --- The page's begin play ---

@@ -3,6 +3,7 @@
 
 #include "BookTestClasses.h"
 #include "BookWorldFixture.h"
+#include "ReflectedDefaults.h"
 
 #include "book/BP_BookStacker.h"
 #include "book/E_AddPage.h"
@@ -300,78 +301,96 @@ TEST_F(ClassRecordTest, DerivedClassesTakeTheBaseClassAssets)
 
 TEST_F(ClassRecordTest, FreshBookHasItsDefaults)
 {
-    ABP_MasterBook_C* Book = ConstructBook();
-    // Four empty slots until a construction script sizes them.
-    ASSERT_EQ(Book->PageArray.Num(), 4);
-    for (const ABP_MasterPage_C* Entry : Book->PageArray)
-    {
-        EXPECT_EQ(Entry, nullptr);
-    }
-    EXPECT_TRUE(Book->PageQueueAdded.IsEmpty());
-    EXPECT_TRUE(Book->PageStartedTurn.IsEmpty());
-    EXPECT_TRUE(Book->TurnQueueForward.IsEmpty());
-    EXPECT_TRUE(Book->TurnQueueBackwards.IsEmpty());
-    EXPECT_TRUE(Book->Pages.IsEmpty());
-    for (const FTimerHandle& Handle : {Book->Timer_QueueForward, Book->Timer_QueueBackward, Book->Timer_Cover})
-    {
-        EXPECT_FALSE(Handle.IsValid());
-    }
-    EXPECT_EQ(Book->Widget_Book_Debug, nullptr);
-    EXPECT_EQ(Book->QueueTimerLoop, 0.01f);
-    EXPECT_EQ(Book->TotalAmountOfPages, 0);
-    EXPECT_EQ(Book->QueueClock, 0.0f);
-    EXPECT_EQ(Book->QueueDelay, 0.25f);
-    EXPECT_EQ(Book->BookPageLimit, 27);
-    EXPECT_FALSE(Book->DebugPrintToScreen);
-    EXPECT_FALSE(Book->DebugPrintToLog);
-    EXPECT_FALSE(Book->ShowDebugWidget);
-    EXPECT_EQ(Book->CoverClock, 0.0f);
-    EXPECT_EQ(Book->CoverFromPosition, 0.0f);
-    EXPECT_EQ(Book->CoverToPosition, 1.0f);
-    EXPECT_FALSE(Book->BookPickedUp);
-    EXPECT_EQ(Book->BookSize, 1.0f);
-    EXPECT_FALSE(Book->BookRandomSize);
-    EXPECT_EQ(Book->BookRandomSizeMin, 0.8f);
-    EXPECT_EQ(Book->BookRandomSizeMax, 1.2f);
-    EXPECT_EQ(StaticEnum<E_BookPhysics>()->GetDisplayNameTextByValue(static_cast<int64>(Book->BookPhysics)).ToString(), "Both");
-    EXPECT_EQ(Book->CoverMaterial->GetPathName(), "/Game/Velloquint/Materials/M_Book_Cover.M_Book_Cover");
-    EXPECT_TRUE(Book->BookVisible);
-    EXPECT_EQ(StaticEnum<E_Spawn>()->GetDisplayNameTextByValue(static_cast<int64>(Book->PagesSpawnState)).ToString(), "SpawnOnPickUp");
-    EXPECT_EQ(Book->PagesSpawnRadius, 250.0f);
-    EXPECT_FALSE(Book->SpawnRadiusOn);
-    EXPECT_TRUE(Book->CanPickUpBook);
-    EXPECT_EQ(Book->FakePagesMaterial->GetPathName(), "/Game/Velloquint/Materials/MI_Book_Pages_Fake.MI_Book_Pages_Fake");
-    EXPECT_FALSE(Book->Temp_bool_IsClosed_Variable);
-    EXPECT_FALSE(Book->Temp_bool_Has_Been_Initd_Variable_1);
-    EXPECT_EQ(Book->CallFunc_Array_Get_Item, nullptr);
-    EXPECT_EQ(Book->K2Node_ComponentBoundEvent_SweepResult, FHitResult());
+    // As the constructor leaves it: four empty slots until a construction script sizes them. The
+    // components are checked with the component tree.
+    ExpectReflectedDefaults(
+        ConstructBook(),
+        {
+            {"PageArray", ZeroEntries{4}},
+            {"PageQueueAdded", Zero{}},
+            {"TurnQueueForward", Zero{}},
+            {"TurnQueueBackwards", Zero{}},
+            {"Timer_QueueForward", Zero{}},
+            {"Timer_QueueBackward", Zero{}},
+            {"Widget_Book_Debug", Zero{}},
+            {"QueueTimerLoop", 0.01f},
+            {"TotalAmountOfPages", 0},
+            {"PageStartedTurn", Zero{}},
+            {"QueueClock", 0.0f},
+            {"QueueDelay", 0.25f},
+            {"BookPageLimit", 27},
+            {"DebugPrintToScreen", false},
+            {"DebugPrintToLog", false},
+            {"ShowDebugWidget", false},
+            {"Pages", Zero{}},
+            {"CoverClock", 0.0f},
+            {"CoverFromPosition", 0.0f},
+            {"CoverToPosition", 1.0f},
+            {"Timer_Cover", Zero{}},
+            {"BookPickedUp?", false},
+            {"BookSize", 1.0f},
+            {"BookRandomSize?", false},
+            {"BookRandomSizeMin", 0.8f},
+            {"BookRandomSizeMax", 1.2f},
+            {"BookPhysics", Enumerator{"Both"}},
+            {"CoverMaterial", ObjectAt{"/Game/Velloquint/Materials/M_Book_Cover.M_Book_Cover"}},
+            {"BookVisible?", true},
+            {"PagesSpawnState", Enumerator{"SpawnOnPickUp"}},
+            {"PagesSpawnRadius", 250.0f},
+            {"SpawnRadiusOn?", false},
+            {"CanPickUpBook?", true},
+            {"FakePagesMaterial", ObjectAt{"/Game/Velloquint/Materials/MI_Book_Pages_Fake.MI_Book_Pages_Fake"}},
+            {"Temp_int_Array_Index_Variable", 0},
+            {"Temp_int_Loop_Counter_Variable", 0},
+            {"Temp_bool_IsClosed_Variable", false},
+            {"Temp_bool_Has_Been_Initd_Variable", false},
+            {"Temp_int_Loop_Counter_Variable_1", 0},
+            {"Temp_bool_IsClosed_Variable_1", false},
+            {"Temp_bool_Has_Been_Initd_Variable_1", false},
+            {"Temp_int_Array_Index_Variable_1", 0},
+            {"CallFunc_Array_Get_Item", Zero{}},
+            {"CallFunc_FinishSpawningActor_ReturnValue", Zero{}},
+            {"K2Node_ComponentBoundEvent_OverlappedComponent_1", Zero{}},
+            {"K2Node_ComponentBoundEvent_OtherActor_1", Zero{}},
+            {"K2Node_ComponentBoundEvent_OtherComp_1", Zero{}},
+            {"K2Node_ComponentBoundEvent_OtherBodyIndex_1", 0},
+            {"K2Node_ComponentBoundEvent_bFromSweep", false},
+            {"K2Node_ComponentBoundEvent_SweepResult", Zero{}},
+            {"K2Node_ComponentBoundEvent_OverlappedComponent", Zero{}},
+            {"K2Node_ComponentBoundEvent_OtherActor", Zero{}},
+            {"K2Node_ComponentBoundEvent_OtherComp", Zero{}},
+            {"K2Node_ComponentBoundEvent_OtherBodyIndex", 0},
+            {"CallFunc_Array_Get_Item_1", Zero{}},
+            {"K2Node_SwitchEnum_CmpSuccess", false},
+        });
 }
 
 TEST_F(ClassRecordTest, FreshPageHasItsDefaults)
 {
-    const ABP_MasterPage_C* Page = SpawnPage();
-    EXPECT_EQ(Page->PageIndex, 999);
-    EXPECT_EQ(Page->BookReference, nullptr);
-    EXPECT_EQ(Page->PagePosition, FVector());
-    EXPECT_FALSE(Page->LerpTimer.IsValid());
-    EXPECT_EQ(Page->LerpCounter, 0.0f);
-    EXPECT_EQ(Page->OrderNumber, 0);
-    EXPECT_EQ(Page->Widget_Front, nullptr);
-    EXPECT_EQ(Page->Widget_Back, nullptr);
-    EXPECT_EQ(Page->CapturePageReference, nullptr);
-    EXPECT_EQ(StaticEnum<E_WidgetPageResolution>()->GetDisplayNameTextByValue(static_cast<int64>(Page->WidgetResolution)).ToString(),
-              "1024x1024");
-    EXPECT_EQ(Page->WidgetMipMapSetting, 0);
-    EXPECT_EQ(Page->WidgetTextureGroup, 16);
-    EXPECT_EQ(Page->WidgetFormat, 2);
-    EXPECT_EQ(Page->PageDynamicMaterial, nullptr);
-    EXPECT_FALSE(Page->Debug_RandomColorTint);
-    EXPECT_EQ(Page->PageMaterial->GetPathName(), "/Game/Velloquint/Materials/MI_Book_Page.MI_Book_Page");
-    EXPECT_EQ(Page->BackWidgetReference, nullptr);
-    EXPECT_EQ(Page->FrontWidgetReference, nullptr);
-    EXPECT_EQ(StaticEnum<E_AddPage>()->GetDisplayNameTextByValue(static_cast<int64>(Page->PagePickUpMethod)).ToString(), "FindFreeSlot");
-    EXPECT_EQ(Page->PageSpecificIndex, 0);
-    EXPECT_EQ(Page->LockedToBook, nullptr);
+    ExpectReflectedDefaults(SpawnPage(),
+                            {
+                                {"PageIndex", 999},
+                                {"BookReference", Zero{}},
+                                {"PagePosition", Zero{}},
+                                {"LerpTimer", Zero{}},
+                                {"LerpCounter", 0.0f},
+                                {"OrderNumber", 0},
+                                {"Widget_Front", Zero{}},
+                                {"Widget_Back", Zero{}},
+                                {"CapturePageReference", Zero{}},
+                                {"WidgetResolution", Enumerator{"1024x1024"}},
+                                {"WidgetMipMapSetting", uint8{TMGS_FromTextureGroup}},
+                                {"WidgetTextureGroup", uint8{TEXTUREGROUP_UI}},
+                                {"WidgetFormat", uint8{RTF_RGBA8}},
+                                {"PageDynamicMaterial", Zero{}},
+                                {"Debug_RandomColorTint", false},
+                                {"PageMaterial", ObjectAt{"/Game/Velloquint/Materials/MI_Book_Page.MI_Book_Page"}},
+                                {"BackWidgetReference", Zero{}},
+                                {"FrontWidgetReference", Zero{}},
+                                {"PagePickUpMethod", Enumerator{"FindFreeSlot"}},
+                                {"PageSpecificIndex", 0},
+                                {"LockedToBook", Zero{}},
+                            });
 }
 
 // --- Function records ---
