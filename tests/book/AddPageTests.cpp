@@ -3,6 +3,7 @@
 
 #include "BookTestClasses.h"
 #include "BookWorldFixture.h"
+#include "TestEnvironment.h"
 
 #include "book/BookDebugPrint.h"
 #include "book/E_AddPage.h"
@@ -189,6 +190,7 @@ const std::vector<FRefusalCase> RefusalCases = {
 
 TEST_F(AddPageTest, RefusedPageChangesNothingAndStaysLoose)
 {
+    SKIP_WHERE_PRINTS_ARE_DISCARDED();
     for (const FRefusalCase& Case : RefusalCases)
     {
         SCOPED_TRACE(Case.Name);
@@ -243,6 +245,7 @@ TEST_F(AddPageTest, RefusedPageChangesNothingAndStaysLoose)
 
 TEST_F(AddPageTest, RefusalMessagesFollowTheBooksDebugSwitches)
 {
+    SKIP_WHERE_PRINTS_ARE_DISCARDED();
     for (bool bToScreen : {false, true})
     {
         for (bool bToLog : {false, true})
@@ -367,6 +370,7 @@ TEST_F(AddPageTest, InvalidPageStillTakesItsSlotCountAndFlags)
 
 TEST_F(AddPageTest, SlotOutsideTheBookReportsItsReadAndIsRefused)
 {
+    SKIP_WHERE_PRINTS_ARE_DISCARDED();
     ABP_MasterBook_C* Book = SpawnBook();
     Book->DebugPrintToLog = true;
     ARecordingPage_C* Page = SpawnPageOf<ARecordingPage_C>();

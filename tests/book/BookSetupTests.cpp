@@ -3,6 +3,7 @@
 
 #include "BookWorldFixture.h"
 #include "ForcedDraws.h"
+#include "TestEnvironment.h"
 
 #include "book/BP_MasterCapturePage.h"
 #include "book/E_BookPhysics.h"
@@ -513,6 +514,7 @@ TEST_F(BookSetupTest, EmptyPageListSpawnsNothingAndRestacksNothing)
 
 TEST_F(BookSetupTest, PagesBeyondTheFreeSlotsAreDestroyedWithTheirCaptures)
 {
+    SKIP_WHERE_PRINTS_ARE_DISCARDED();
     // 25 free slots between the covers, 27 classes; the two left over show widgets, so each has
     // spawned a capture actor of its own by the time the book refuses it.
     TArray<UClass*> Classes = PlainPages(25);

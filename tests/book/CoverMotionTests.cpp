@@ -2,6 +2,7 @@
 // stopping tick of the single-precision clock, replacement and reversal of a running move, and a
 // book without a cover.
 
+#include "TestEnvironment.h"
 #include "TurningTestBook.h"
 
 #include "Core/Logging.h"
@@ -435,6 +436,7 @@ TEST_F(CoverMotionTest, DirectTickWithoutATimerStepsAndStops)
 
 TEST_F(CoverMotionTest, EveryTickPrintsWithTheBooksSwitches)
 {
+    SKIP_WHERE_PRINTS_ARE_DISCARDED();
     Book->DebugPrintToLog = true;
     Book->DebugPrintToScreen = true;
     FScopedLogCapture Log;

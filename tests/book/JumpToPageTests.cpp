@@ -1,6 +1,7 @@
 // Jumping to a page: the target a selection gives and its admission, the runs of turns that
 // TurnToPage queues, and the pose, flags, cover and stack that GoToPageInstantly sets at once.
 
+#include "TestEnvironment.h"
 #include "TurningTestBook.h"
 
 #include "Core/Logging.h"
@@ -159,6 +160,7 @@ const std::vector<FRefusedCase> RefusedCases = {
 
 TEST_F(JumpToPageTest, TargetWithoutAPageIsRefusedAndTheQueuesRunOn)
 {
+    SKIP_WHERE_PRINTS_ARE_DISCARDED();
     Book->DebugPrintToLog = true;
     MarkTurned(Book, {0, 1, 2});
     ASSERT_TRUE(FReflectedCall(Book, "GoToNextPage").Run());

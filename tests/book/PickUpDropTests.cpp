@@ -3,6 +3,7 @@
 
 #include "BookTestClasses.h"
 #include "BookWorldFixture.h"
+#include "TestEnvironment.h"
 
 #include "book/BP_MasterCapturePage.h"
 #include "book/E_BookPhysics.h"
@@ -278,6 +279,7 @@ TEST_F(PickUpDropTest, PagesOfAPickUpBookComeWithThePickUpAndGoWithTheDrop)
 
 TEST_F(PickUpDropTest, PickUpPagesBeyondTheFreeSlotsAreDestroyed)
 {
+    SKIP_WHERE_PRINTS_ARE_DISCARDED();
     FScopedLogCapture Log;
     ADerivedBook_C* Book =
         SpawnHandledBook(Spawn_SpawnOnPickUp, PlainPages(27), [](ABP_MasterBook_C& Settings) { Settings.DebugPrintToLog = true; });

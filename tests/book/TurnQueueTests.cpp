@@ -1,6 +1,7 @@
 // The page turn queues: one turn per 25 timer calls on the single-precision QueueClock, the
 // three states of each direction, cancelling, and the refusals of the engine's timer service.
 
+#include "TestEnvironment.h"
 #include "TurningTestBook.h"
 
 #include "Core/Logging.h"
@@ -179,6 +180,7 @@ TEST_F(TurnQueueTest, CallThatFindsTheQueueEmptyResetsTheClockOnlyForward)
 
 TEST_F(TurnQueueTest, EveryTimerCallPrints)
 {
+    SKIP_WHERE_PRINTS_ARE_DISCARDED();
     struct FPrintCase
     {
         const char* Request;

@@ -3,6 +3,7 @@
 
 #include "CaseName.h"
 #include "RunnerTestFixture.h"
+#include "TestEnvironment.h"
 
 #include <ostream>
 #include <streambuf>
@@ -29,6 +30,11 @@ class EngineOutputTest : public RunnerTest, public ::testing::WithParamInterface
 
 TEST_P(EngineOutputTest, CarriesItsPrefix)
 {
+    const FString Printed = GetParam().Printed;
+    if (Printed.starts_with("[screen] ") || Printed.starts_with("[log] "))
+    {
+        SKIP_WHERE_PRINTS_ARE_DISCARDED();
+    }
     EXPECT_PLAYS(FString("spawn p RunnerProbe_C\n") + GetParam().Line + "\n", ExitPassed);
     EXPECT_EQ(OutText(), GetParam().Printed);
 }
@@ -47,6 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, EngineOutputTest,
 
 TEST_F(OutputTest, ExpectOutputCountsLinesByTextSinceTheLastCount)
 {
+    SKIP_WHERE_PRINTS_ARE_DISCARDED();
     EXPECT_PLAYS("spawn p RunnerProbe_C\n"
                  "expect output \"x\" = 0\n"
                  "call p Shout Message=\"x\" bToScreen=true bToLog=true\n"
@@ -65,6 +72,7 @@ TEST_F(OutputTest, ExpectOutputCountsLinesByTextSinceTheLastCount)
 
 TEST_F(OutputTest, SeveralTextsAreCountedOverTheSameLines)
 {
+    SKIP_WHERE_PRINTS_ARE_DISCARDED();
     EXPECT_PLAYS("spawn p RunnerProbe_C\n"
                  "call p Shout Message=\"A\" bToScreen=true bToLog=true\n"
                  "call p Shout Message=\"B\" bToScreen=true\n"
@@ -83,6 +91,7 @@ TEST_F(OutputTest, SeveralTextsAreCountedOverTheSameLines)
 
 TEST_F(OutputTest, OnlyACountPerTextIsKept)
 {
+    SKIP_WHERE_PRINTS_ARE_DISCARDED();
     StartSession();
     ASSERT_EQ(RunLine("spawn p RunnerProbe_C"), ELineOutcome::Done);
     for (int32 Line = 0; Line < 1000; ++Line)
@@ -114,6 +123,7 @@ TEST_F(OutputTest, OutputThatCannotBeWrittenStopsTheLevelAtItsLine)
 
 TEST_F(OutputTest, AFailedOutputCountSaysWhatItFound)
 {
+    SKIP_WHERE_PRINTS_ARE_DISCARDED();
     EXPECT_PLAYS("spawn p RunnerProbe_C\ncall p Shout Message=\"two words\" bToLog=true\nexpect output \"two words\" = 2\n",
                  ExitExpectationFailed);
     EXPECT_EQ(OutText(), "[log] two words\nline 3: expected output \"two words\" = 2, got 1\n");
@@ -128,6 +138,7 @@ TEST_F(OutputTest, ErrorsGoToTheErrorStream)
 
 TEST_F(OutputTest, TimePrefixesEveryLineWithTheGameTime)
 {
+    SKIP_WHERE_PRINTS_ARE_DISCARDED();
     FRunnerOptions Options;
     Options.bPrintTime = true;
     Options.FramesPerSecond = 4;

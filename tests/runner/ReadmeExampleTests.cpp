@@ -1,6 +1,7 @@
 // The example level of the README plays to the end, every expectation met, as a reader copies it.
 
 #include "RunnerTestFixture.h"
+#include "TestEnvironment.h"
 
 #include <fstream>
 #include <sstream>
@@ -28,6 +29,7 @@ using ReadmeExampleTest = RunnerTest;
 
 TEST_F(ReadmeExampleTest, PlaysToTheEnd)
 {
+    SKIP_WHERE_PRINTS_ARE_DISCARDED();
     const FString Level = ReadExampleLevel(BOOK_README_PATH);
     ASSERT_NE(Level.find("spawn book"), FString::npos) << "no example level in " << BOOK_README_PATH;
     EXPECT_PLAYS(Level, ExitPassed);
