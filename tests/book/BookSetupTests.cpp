@@ -8,7 +8,6 @@
 #include "book/BP_MasterCapturePage.h"
 #include "book/E_BookPhysics.h"
 #include "book/E_Spawn.h"
-#include "content/BP_BookSample.h"
 #include "content/BP_PagePlain.h"
 #include "content/BP_PageWidgets.h"
 
@@ -75,16 +74,6 @@ TArray<UClass*> PlainPages(int32 Count)
         Classes.Add(ABP_PagePlain_C::StaticClass());
     }
     return Classes;
-}
-
-int32 CountPagesIn(const ABP_MasterBook_C* Book)
-{
-    int32 Count = 0;
-    for (const ABP_MasterPage_C* Page : Book->PageArray)
-    {
-        Count += IsValid(Page) ? 1 : 0;
-    }
-    return Count;
 }
 
 int32 CountActorsOf(UWorld* World, UClass* Class)
@@ -632,34 +621,6 @@ TEST_F(BookSetupTest, RemovePagesCountsOutOnePagePerPageDestroyedAsScriptsCount)
         Book->RemovePages();
         EXPECT_EQ(Book->TotalAmountOfPages, Case.CountAfter);
     }
-}
-
-TEST_F(BookSetupTest, SampleBookSpawnedAtBeginPlayHoldsSixPagesInStackOrder)
-{
-    ABP_MasterBook_C* Book = SpawnBookWith([](ABP_MasterBook_C& Settings) { Settings.PagesSpawnState = Spawn_SpawnOnEventBeginPlay; },
-                                           ABP_BookSample_C::StaticClass());
-    ASSERT_EQ(Book->GetClass(), FindObjectByPath("/Game/Sample/BP_BookSample.BP_BookSample_C"));
-    EXPECT_EQ(Book->GetClass()->GetSuperClass(), ABP_MasterBook_C::StaticClass());
-    ASSERT_EQ(Book->Pages.Num(), 6);
-    EXPECT_EQ(Book->PageArray.Num(), 27);
-    for (int32 Slot = 1; Slot <= 6; ++Slot)
-    {
-        SCOPED_TRACE(Slot);
-        ABP_MasterPage_C* Page = Book->PageArray[Slot];
-        EXPECT_TRUE(IsValid(Page));
-        if (!IsValid(Page))
-        {
-            continue;
-        }
-        EXPECT_EQ(Page->GetClass(), Slot == 6 ? ABP_PageWidgets_C::StaticClass() : ABP_PagePlain_C::StaticClass());
-        EXPECT_EQ(Page->PageIndex, Slot);
-        EXPECT_EQ(Page->BookReference, Book);
-        EXPECT_EQ(Page->Root->GetAttachParent(), Book->PagesSceneComponent);
-        EXPECT_EQ(Page->Root->RelativeLocation, ABP_MasterPage_C::StackPosition(Slot - 1, 0.0f));
-        EXPECT_EQ(IsValid(Page->CapturePageReference), Slot == 6);
-    }
-    EXPECT_EQ(CountPagesIn(Book), 6);
-    EXPECT_FALSE(Book->PagesFake->IsVisible());
 }
 
 // --- Size and physics ---

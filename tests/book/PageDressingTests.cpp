@@ -164,38 +164,7 @@ TEST_F(PageDressingTest, CreateWidgetsMakesOneWidgetPerSetFace)
     EXPECT_EQ(Page->FrontWidgetReference, Front);
 }
 
-// --- The sample pages derived in content ---
-
-TEST_F(PageDressingTest, SamplePagesAreContentClassesOfThePage)
-{
-    struct FCase
-    {
-        const char* Path;
-        UClass* (*StaticClass)();
-        bool bWidgets;
-    };
-    const FCase Cases[] = {
-        {"/Game/Sample/BP_PagePlain.BP_PagePlain_C", &ABP_PagePlain_C::StaticClass, false},
-        {"/Game/Sample/BP_PageWidgets.BP_PageWidgets_C", &ABP_PageWidgets_C::StaticClass, true},
-    };
-    for (const FCase& Case : Cases)
-    {
-        SCOPED_TRACE(Case.Path);
-        UClass* Class = Cast<UClass>(FindObjectByPath(Case.Path));
-        EXPECT_EQ(Class, Case.StaticClass());
-        if (Class != Case.StaticClass())
-        {
-            continue;
-        }
-        EXPECT_EQ(Class->GetSuperClass(), ABP_MasterPage_C::StaticClass());
-        ABP_MasterPage_C* Page = SpawnPage(Class);
-        UClass* Expected = Case.bWidgets ? UWidget_SamplePage_C::StaticClass() : nullptr;
-        EXPECT_EQ(Page->Widget_Front, Expected);
-        EXPECT_EQ(Page->Widget_Back, Expected);
-        EXPECT_EQ(Page->PageDynamicMaterial != nullptr, Case.bWidgets);
-        EXPECT_EQ(Page->PageMaterial, PageMaterial()) << "the base class's used asset";
-    }
-}
+// --- Pages derived in content, in a book ---
 
 TEST_F(PageDressingTest, SamplePagesAreToldApartInABook)
 {

@@ -43,6 +43,16 @@ TArray<ABP_MasterPage_C*> FBookWorldTest::AddPages(ABP_MasterBook_C* Book, std::
     return Added;
 }
 
+int32 FBookWorldTest::CountPagesIn(const ABP_MasterBook_C* Book)
+{
+    int32 Count = 0;
+    for (const ABP_MasterPage_C* Page : Book->PageArray)
+    {
+        Count += IsValid(Page) ? 1 : 0;
+    }
+    return Count;
+}
+
 void FBookWorldTest::MarkTurned(ABP_MasterBook_C* Book, std::initializer_list<int32> Slots)
 {
     for (int32 Slot : Slots)

@@ -47,6 +47,8 @@ protected:
     // New pages put into the slots given, one after another, through AddPageToBook.
     TArray<ABP_MasterPage_C*> AddPages(ABP_MasterBook_C* Book, std::initializer_list<int32> Slots,
                                        UClass* PageClass = ABP_MasterPage_C::StaticClass());
+    // The slots that hold a page.
+    static int32 CountPagesIn(const ABP_MasterBook_C* Book);
     // Slots lying on the turned side: PageStartedTurn and PageQueueAdded both set.
     static void MarkTurned(ABP_MasterBook_C* Book, std::initializer_list<int32> Slots);
     // Slots waiting for a forward turn: PageQueueAdded set only.
