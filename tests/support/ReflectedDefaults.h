@@ -23,7 +23,8 @@ struct ObjectAt
 {
     const char* PathName;
 };
-// The property's zero value: none, an empty array, an unset timer handle, a structure of zeros.
+// The value the property's type starts from: false, 0, none, an empty array, a structure as its
+// constructor makes it (an unset timer handle, a zero vector).
 struct Zero
 {
 };
