@@ -431,6 +431,12 @@ bool ABP_MasterBook_C::IsTriggeredByPlayer(const AActor* OtherActor) const
 
 void ABP_MasterBook_C::AddPageToBook(E_AddPage AddPageMethod, ABP_MasterPage_C* const& Page, bool IsPagePickedUp, int32 SpecificIndex)
 {
+    // A page that lies in a slot (of this book or another) is no loose page: put into a second slot,
+    // it would name only one of the two. A page that holds the book could not be attached to it.
+    if (IsValid(Page) && (Page->LiesInASlot() || IsCarriedBy(Page)))
+    {
+        return;
+    }
     int32 Slot = 0;
     if (!ChooseSlotForNewPage(AddPageMethod, SpecificIndex, Slot))
     {
@@ -450,6 +456,18 @@ void ABP_MasterBook_C::AddPageToBook(E_AddPage AddPageMethod, ABP_MasterPage_C* 
         Pages.Add(UGameplayStatics::GetObjectClass(Page));
     }
     WidgetDebugUpdate();
+}
+
+bool ABP_MasterBook_C::IsCarriedBy(const AActor* Actor) const
+{
+    for (const USceneComponent* Component = PagesSceneComponent; Component != nullptr; Component = Component->GetAttachParent())
+    {
+        if (Component->GetOwner() == Actor)
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ABP_MasterBook_C::ChooseSlotForNewPage(E_AddPage AddPageMethod, int32 SpecificIndex, int32& OutSlot) const

@@ -110,6 +110,9 @@ public:
     virtual void AddPageToBook(E_AddPage AddPageMethod, ABP_MasterPage_C* const& Page, bool IsPagePickedUp, int32 SpecificIndex);
 
 private:
+    // Whether the book's pages hang below a component of the actor (a page holding the book): such a
+    // page cannot be attached to them.
+    bool IsCarriedBy(const AActor* Actor) const;
     // The slot AddPageToBook fills; false after its refusal.
     bool ChooseSlotForNewPage(E_AddPage AddPageMethod, int32 SpecificIndex, int32& OutSlot) const;
     void PlaceNewPage(ABP_MasterPage_C* Page, int32 Slot, bool bTurned);

@@ -233,6 +233,12 @@ void ABP_MasterPage_C::TurnPageForward()
 
 void ABP_MasterPage_C::PageAddedToBook(ABP_MasterBook_C* InBookReference, int32 InPageIndex, int32 InOrderNumber)
 {
+    // Its book calls this before it takes the page in; a call while the page lies in a slot would
+    // leave the slot holding a page that names another.
+    if (LiesInASlot())
+    {
+        return;
+    }
     PageIndex = InPageIndex;
     BookReference = InBookReference;
     // Provisional: the book re-stacks its pages right after.
@@ -241,6 +247,16 @@ void ABP_MasterPage_C::PageAddedToBook(ABP_MasterBook_C* InBookReference, int32 
     {
         PageCollision->SetCollisionEnabled(ECollisionEnabled::NoCollision);
     }
+}
+
+bool ABP_MasterPage_C::LiesInASlot() const
+{
+    if (!IsValid(BookReference))
+    {
+        return false;
+    }
+    const TArray<ABP_MasterPage_C*>& Slots = BookReference->PageArray;
+    return Slots.IsValidIndex(PageIndex) && Slots[PageIndex] == this;
 }
 
 void ABP_MasterPage_C::TurnPageBackwards()

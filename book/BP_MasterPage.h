@@ -42,6 +42,7 @@ public:
     // Plays the folding animation forward from where it stands.
     virtual void TurnPageForward();
     // Records the book, slot and (provisional) order number, and switches the page's collision off.
+    // A page that lies in a slot keeps the book and slot it lies in.
     virtual void PageAddedToBook(ABP_MasterBook_C* InBookReference, int32 InPageIndex, int32 InOrderNumber);
     // Plays the folding animation backward from where it stands.
     virtual void TurnPageBackwards();
@@ -95,6 +96,9 @@ public:
 
     // Components loaded with the actor come back marked as made by this constructor.
     void PostLoadSubobjects(FObjectInstancingGraph* OuterInstanceGraph) override;
+
+    // Whether a valid book holds this page in the slot the page names: then it is no loose page.
+    bool LiesInASlot() const;
 
     // The class data (module/): filled once, while the default object of exactly this class is built.
     static void FillClassData(UDynamicClass* Class);

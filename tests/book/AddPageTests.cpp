@@ -7,6 +7,7 @@
 
 #include "book/BookDebugPrint.h"
 #include "book/E_AddPage.h"
+#include "book/E_Spawn.h"
 
 #include "Core/Logging.h"
 #include "Core/ScriptMessages.h"
@@ -241,6 +242,77 @@ TEST_F(AddPageTest, RefusedPageChangesNothingAndStaysLoose)
             EXPECT_TRUE(Log.Lines().IsEmpty());
         }
     }
+}
+
+// A page in a slot is no loose page: put into a book again, its own or another, it stays where it
+// is, and neither book changes. Once its book is destroyed, it may go into another.
+TEST_F(AddPageTest, PageInASlotStaysThereUntilItsBookIsDestroyed)
+{
+    struct FCase
+    {
+        const char* Name;
+        bool bIntoOtherBook;
+        E_AddPage Method;
+        int32 Index;
+        bool bDestroyItsBook;
+    };
+    const FCase Cases[] = {
+        {"a free slot of its own book", false, AddPage_FindFreeSlot, 0, false},
+        {"a given free slot of its own book", false, AddPage_SpecificIndex, 9, false},
+        {"a free slot of another book", true, AddPage_FindFreeSlot, 0, false},
+        {"a given free slot of another book", true, AddPage_SpecificIndex, 2, false},
+        {"another book once its own is destroyed", true, AddPage_SpecificIndex, 2, true},
+    };
+    for (const FCase& Case : Cases)
+    {
+        SCOPED_TRACE(Case.Name);
+        ABP_MasterBook_C* Book = SpawnBook();
+        ABP_MasterPage_C* Page = AddPages(Book, {2})[0];
+        ABP_MasterBook_C* Into = Case.bIntoOtherBook ? SpawnBook() : Book;
+        if (Case.bDestroyItsBook)
+        {
+            Book->K2_DestroyActor();
+        }
+        const TArray<ABP_MasterPage_C*> Slots = Into->PageArray;
+        const int32 Count = Into->TotalAmountOfPages;
+
+        AddByName(Into, Case.Method, Page, true, Case.Index);
+
+        if (Case.bDestroyItsBook)
+        {
+            EXPECT_EQ(Into->PageArray[Case.Index], Page);
+            EXPECT_EQ(Page->BookReference, Into);
+            EXPECT_EQ(Page->Root->GetAttachParent(), Into->PagesSceneComponent);
+            continue;
+        }
+        EXPECT_EQ(Into->PageArray, Slots);
+        EXPECT_EQ(Into->TotalAmountOfPages, Count);
+        EXPECT_TRUE(Into->Pages.IsEmpty());
+        EXPECT_EQ(Book->PageArray[2], Page);
+        EXPECT_EQ(Page->BookReference, Book);
+        EXPECT_EQ(Page->PageIndex, 2);
+        EXPECT_EQ(Page->Root->GetAttachParent(), Book->PagesSceneComponent);
+    }
+}
+
+// A page holding the book (the book picked up by one of the page's components) cannot be attached to
+// the book's pages: it is not taken in, and nothing changes.
+TEST_F(AddPageTest, PageHoldingTheBookIsNotTakenIn)
+{
+    ABP_MasterBook_C* Book = SpawnBook();
+    ABP_MasterPage_C* Page = SpawnPage();
+    // A book that spawned its pages at begin play is held by whatever picks it up.
+    Book->PagesSpawnState = Spawn_SpawnOnEventBeginPlay;
+    Book->PickUpBook(Page->PageSkeletonMesh);
+    ASSERT_EQ(Book->BookCollision->GetAttachParent(), Page->PageSkeletonMesh);
+    const TArray<ABP_MasterPage_C*> Slots = Book->PageArray;
+
+    AddByName(Book, AddPage_FindFreeSlot, Page, true, 0);
+
+    EXPECT_EQ(Book->PageArray, Slots);
+    EXPECT_EQ(Book->TotalAmountOfPages, 0);
+    EXPECT_EQ(Page->PageIndex, 999);
+    EXPECT_EQ(Page->Root->GetAttachParent(), nullptr);
 }
 
 TEST_F(AddPageTest, RefusalMessagesFollowTheBooksDebugSwitches)

@@ -314,6 +314,27 @@ TEST_F(PageStackingTest, AddedPageRecordsItsBookAndLosesItsCollision)
     EXPECT_EQ(Bare->PageIndex, 2);
 }
 
+// Called on a page that a book holds in the slot the page names, it changes nothing: the slot would
+// hold a page that names another. A page whose book lost it (or was destroyed) takes the call.
+TEST_F(PageStackingTest, PageInASlotKeepsItsBookAndSlot)
+{
+    ABP_MasterBook_C* Book = SpawnBook();
+    ABP_MasterBook_C* Other = SpawnBook();
+    ABP_MasterPage_C* Page = AddPages(Book, {4})[0];
+    const int32 Order = Page->OrderNumber;
+    FReflectedCall Call(Page, "PageAddedToBook");
+    Call.Set("BookReference", Other).Set<int32>("PageIndex", 9).Set<int32>("OrderNumber", 12);
+    ASSERT_TRUE(Call.Run());
+    EXPECT_EQ(Page->BookReference, Book);
+    EXPECT_EQ(Page->PageIndex, 4);
+    EXPECT_EQ(Page->OrderNumber, Order);
+
+    Book->K2_DestroyActor();
+    ASSERT_TRUE(Call.Run());
+    EXPECT_EQ(Page->BookReference, Other);
+    EXPECT_EQ(Page->PageIndex, 9);
+}
+
 TEST_F(PageStackingTest, DestroyedPageTakesItsCaptureActorAndWidgetsAlong)
 {
     FGameViewport Viewport;

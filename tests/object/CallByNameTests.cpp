@@ -187,6 +187,39 @@ TEST_F(CallByNameTest, AFunctionOfAnotherClassIsRefused)
               "ProcessEvent: '/Script/ObjectTests.CallTarget:Add' is not a function of /Engine/Transient.Plain (class Object); not called");
 }
 
+// A default object takes pure calls only: anything else could change what new objects start from.
+TEST_F(CallByNameTest, ADefaultObjectTakesOnlyPureCalls)
+{
+    auto* Default = static_cast<UCallTarget*>(UCallTarget::StaticClass()->GetDefaultObject());
+    FScopedLogCapture Log;
+    FParamBlock Sum(Find("Add"));
+    Default->ProcessEvent(Find("Add"), Sum.GetData());
+    EXPECT_EQ(Default->Calls, 0);
+    ASSERT_EQ(Log.Lines().Num(), 1);
+    EXPECT_EQ(Log.Lines()[0].Text,
+              "ProcessEvent: /Script/ObjectTests.Default__CallTarget is a default object; 'Add' could change it and is not called");
+    EXPECT_EQ(Log.Lines()[0].Verbosity, ELogVerbosity::Error);
+
+    FParamBlock Negation(Find("Negate?"));
+    Negation.Get<uint8>("bFlag") = 1;
+    Default->ProcessEvent(Find("Negate?"), Negation.GetData());
+    EXPECT_EQ(Default->Calls, 1);
+    EXPECT_EQ(Negation.Get<uint8>("ReturnValue"), 0);
+    EXPECT_EQ(Log.Lines().Num(), 1);
+}
+
+TEST_F(CallByNameTest, ADefaultObjectGivenToAFunctionThatCouldChangeItIsRefused)
+{
+    FParamBlock Block(Find("TakeInputs"));
+    Block.Get<UObject*>("Object") = UCallTarget::StaticClass()->GetDefaultObject();
+    FScopedLogCapture Log;
+    EXPECT_FALSE(CallFunctionByName(Target, "TakeInputs", Block.GetData()));
+    EXPECT_EQ(Target->Calls, 0);
+    ASSERT_EQ(Log.Lines().Num(), 1);
+    EXPECT_EQ(Log.Lines()[0].Text, "Cannot call 'TakeInputs' on /Engine/Transient.CallTarget_0: its parameter 'Object' holds a "
+                                   "default object, which only static and pure functions are given");
+}
+
 TEST_F(CallByNameTest, ANullBlockIsReplacedByZeroedParameters)
 {
     ASSERT_TRUE(CallFunctionByName(Target, "TakeInputs", nullptr));

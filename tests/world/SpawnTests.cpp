@@ -134,6 +134,9 @@ TEST_F(FWorldTest, WorldContextLookupsFindTheWorldThroughOuters)
     EXPECT_EQ(Tree->GetWorld(), World);
     EXPECT_EQ(Tree->Box->GetWorld(), World);
     EXPECT_EQ(GetWorldFromContextObject(nullptr), World) << "no context: the current world";
+    const auto* Defaults = ATreeActor::StaticClass()->GetDefaultObject<ATreeActor>();
+    EXPECT_EQ(GetWorldFromContextObject(Defaults), nullptr) << "a default object belongs to no world";
+    EXPECT_EQ(GetWorldFromContextObject(Defaults->Box), nullptr) << "nor does a part of one";
     UWorld* Second = UWorld::CreateWorld();
     EXPECT_EQ(UWorld::GetCurrentWorld(), Second);
     EXPECT_EQ(Tree->GetWorld(), World);

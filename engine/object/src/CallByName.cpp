@@ -8,6 +8,39 @@
 
 namespace
 {
+bool IsDefaultObjectOrPart(const UObject* Object)
+{
+    return Object != nullptr && Object->HasAnyFlags(RF_ClassDefaultObject | RF_ArchetypeObject);
+}
+
+bool CouldChange(const UFunction* Function)
+{
+    return !Function->HasAnyFunctionFlags(FUNC_Static | FUNC_BlueprintPure);
+}
+
+bool HoldsDefaultObject(const UProperty* Property, const void* Value)
+{
+    if (Property->IsA<UClassProperty>())
+    {
+        return false;
+    }
+    if (Property->IsA<UObjectProperty>())
+    {
+        return IsDefaultObjectOrPart(UObjectProperty::GetObjectPropertyValue(Value));
+    }
+    if (const auto* Array = Cast<UArrayProperty>(Property))
+    {
+        for (int32 Index = 0; Index < UArrayProperty::Num(Value); ++Index)
+        {
+            if (HoldsDefaultObject(Array->Inner, Array->GetElementPtr(Value, Index)))
+            {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // Why a call cannot run, or null when it can.
 [[gnu::noinline]] bool RefuseCall(const UObject* Object, const UFunction* Function)
 {
@@ -30,6 +63,14 @@ namespace
                           Object->GetPathName().c_str(), Object->GetClass()->GetName().c_str()));
         return true;
     }
+    // Changed, a default object would also keep alive the world's objects it came to reference.
+    if (CouldChangeDefaultObject(Object, Function))
+    {
+        LogMessage(LogScript, ELogVerbosity::Error,
+                   Printf("ProcessEvent: %s is a default object; '%s' could change it and is not called", Object->GetPathName().c_str(),
+                          Function->GetName().c_str()));
+        return true;
+    }
     return false;
 }
 
@@ -43,7 +84,8 @@ namespace
 void UObject::ProcessEvent(UFunction* Function, void* Parms)
 {
     // The common case, a valid call on an object of exactly the function's class, is decided here.
-    const bool bDirect = Function != nullptr && !IsPendingKill() && GetClass() == Function->GetOwnerClass();
+    const bool bDirect = Function != nullptr && !IsPendingKill() && GetClass() == Function->GetOwnerClass() &&
+                         !HasAnyFlags(RF_ClassDefaultObject | RF_ArchetypeObject);
     if (!bDirect && RefuseCall(this, Function))
     {
         return;
@@ -54,6 +96,30 @@ void UObject::ProcessEvent(UFunction* Function, void* Parms)
         return;
     }
     Function->Invoke(this, Parms);
+}
+
+
+bool CouldChangeDefaultObject(const UObject* Object, const UFunction* Function)
+{
+    return IsDefaultObjectOrPart(Object) && CouldChange(Function);
+}
+
+const UProperty* FindDefaultObjectArgument(const UFunction* Function, const void* Parms)
+{
+    if (Parms == nullptr || !CouldChange(Function))
+    {
+        return nullptr;
+    }
+    for (const UProperty* Param : Function->GetProperties())
+    {
+        const bool bInput = !Param->HasAnyPropertyFlags(CPF_ReturnParm) &&
+                            (!Param->HasAnyPropertyFlags(CPF_OutParm) || Param->HasAnyPropertyFlags(CPF_ReferenceParm));
+        if (bInput && HoldsDefaultObject(Param, Param->ContainerPtrToValuePtr<void>(Parms)))
+        {
+            return Param;
+        }
+    }
+    return nullptr;
 }
 
 bool CallFunctionByName(UObject* Object, FName FunctionName, void* Parms)
@@ -71,6 +137,14 @@ bool CallFunctionByName(UObject* Object, FName FunctionName, void* Parms)
         LogMessage(LogScript, ELogVerbosity::Error,
                    Printf("Cannot call '%s' on %s: class %s has no function of that name", FunctionName.ToString().c_str(),
                           Object->GetPathName().c_str(), Object->GetClass()->GetName().c_str()));
+        return false;
+    }
+    // Given to a function that could change it, a default object would be changed as a target would.
+    if (const UProperty* Param = FindDefaultObjectArgument(Function, Parms))
+    {
+        LogMessage(LogScript, ELogVerbosity::Error,
+                   Printf("Cannot call '%s' on %s: its parameter '%s' holds a default object, which only static and pure functions are given",
+                          FunctionName.ToString().c_str(), Object->GetPathName().c_str(), Param->GetName().c_str()));
         return false;
     }
     Object->ProcessEvent(Function, Parms);

@@ -72,6 +72,10 @@ UWorld* GetWorldFromContextObject(const UObject* WorldContextObject)
     {
         return const_cast<UWorld*>(World);
     }
+    if (WorldContextObject->IsTemplate())
+    {
+        return nullptr;
+    }
     UWorld* Outer = WorldContextObject->GetTypedOuter<UWorld>();
     return Outer != nullptr ? Outer : CurrentWorld;
 }

@@ -104,7 +104,9 @@ private:
 };
 
 // The world an object lives in: the first world among its outers, or else the current world (an
-// object outside every world, or none, names the current world).
+// object outside every world, or none, names the current world). A default object, an archetype
+// and what lies inside them belong to no world: none, so that nothing is spawned, created or timed
+// in a world on their behalf (they would keep it alive past the world).
 UWorld* GetWorldFromContextObject(const UObject* WorldContextObject);
 
 template <class T>
