@@ -10,6 +10,7 @@
 #include "Runner/ValueText.h"
 
 #include "Core/Math.h"
+#include "Object/CallByName.h"
 #include "Object/Class.h"
 #include "Object/Function.h"
 #include "Object/GarbageCollection.h"
@@ -259,6 +260,12 @@ bool FScriptInterpreter::Call(const FTokens& Tokens, FString& OutError)
         OutError = "class " + Object->GetClass()->GetName() + " has no function " + Quoted(Tokens[2]);
         return false;
     }
+    if (CouldChangeDefaultObject(Object, Function))
+    {
+        OutError = Quoted(Tokens[1]) + " is a default object: only static and pure functions can be called on it, not " +
+                   Quoted(Tokens[2]);
+        return false;
+    }
     const FPropertyLookup FindParam = [Function](std::string_view Name, FString& OutParamError) -> const UProperty* {
         const UProperty* Param = Function->FindParam(FName(Name));
         if (Param == nullptr)
@@ -284,6 +291,12 @@ bool FScriptInterpreter::Call(const FTokens& Tokens, FString& OutError)
     for (const FAssignment& Argument : Arguments)
     {
         Argument.Value->CopyIntoContainer(Block->GetData());
+    }
+    if (const UProperty* Param = FindDefaultObjectArgument(Function, Block->GetData()))
+    {
+        OutError = Param->GetName() + " holds a default object: only static and pure functions are given one, not " +
+                   Quoted(Tokens[2]);
+        return false;
     }
 
     Object->ProcessEvent(Function, Block->GetData());

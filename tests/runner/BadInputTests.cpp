@@ -4,6 +4,8 @@
 
 #include "RunnerTestFixture.h"
 
+#include "book/BP_MasterBook.h"
+
 #include "Object/Class.h"
 #include "Object/ObjectGlobals.h"
 #include "World/Actor.h"
@@ -20,6 +22,17 @@ TEST_F(BadInputTest, DestroyRefusesADefaultObject)
 {
     EXPECT_PLAYS(FString("destroy ") + PageDefaults + "\n", ExitScriptError);
     EXPECT_TRUE(ReportedError(1, "is a default object (or part of one); it belongs to no world and is not destroyed")) << ErrText();
+}
+
+TEST_F(BadInputTest, ADefaultObjectIsGivenOnlyToStaticAndPureFunctions)
+{
+    EXPECT_PLAYS(FString("spawn book BP_MasterBook_C\n") + "call book AddPageToBook Page=" + PageDefaults + "\n", ExitScriptError);
+    EXPECT_TRUE(ReportedError(2, "Page holds a default object: only static and pure functions are given one, not 'AddPageToBook'"))
+        << ErrText();
+    EXPECT_EQ(Named<ABP_MasterBook_C>("book")->TotalAmountOfPages, 0);
+
+    EXPECT_PLAYS(FString("call /Script/Engine.Default__KismetSystemLibrary IsValid Object=") + PageDefaults + "\n", ExitPassed);
+    EXPECT_EQ(OutText(), "/Script/Engine.Default__KismetSystemLibrary.IsValid -> ReturnValue=true\n");
 }
 
 TEST_F(BadInputTest, ABookRemovingADefaultObjectFromItsSlotsLeavesTheClassWhole)

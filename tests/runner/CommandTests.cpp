@@ -97,12 +97,14 @@ TEST_F(CommandTest, CallPrintsItsOutputsInDeclarationOrder)
                  "call p Add A=2 B=3\n"
                  "call p Split Value=2.5\n"
                  "call p Describe Where=(1,2,3) Prefix=\"at \"\n"
-                 "call p IsPositive? Value=-1\n",
+                 "call p IsPositive? Value=-1\n"
+                 "call /Game/RunnerTests/RunnerProbe.Default__RunnerProbe_C IsPositive? Value=2\n",
                  ExitPassed);
     EXPECT_EQ(OutText(), "p.Add -> ReturnValue=5\n"
                          "p.Split -> Whole=2 Fraction=0.5\n"
                          "p.Describe -> Text=\"at 1/2/3\"\n"
-                         "p.IsPositive? -> ReturnValue=false\n");
+                         "p.IsPositive? -> ReturnValue=false\n"
+                         "/Game/RunnerTests/RunnerProbe.Default__RunnerProbe_C.IsPositive? -> ReturnValue=true\n");
 }
 
 TEST_F(CommandTest, CallGivesParametersLeftOutTheirZeroValue)
@@ -591,6 +593,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedCommandTest,
         FRefusedLineCase{"destroy /Script/Engine.Default__Actor",
                          "'/Script/Engine.Default__Actor' is a default object (or part of one); it belongs to no world"},
         FRefusedLineCase{"destroy /Game/RunnerTests/RunnerProbe.Default__RunnerProbe_C.Mesh", "is a default object (or part of one)"},
+        FRefusedLineCase{"call /Game/RunnerTests/RunnerProbe.Default__RunnerProbe_C Add A=1 B=2",
+                         "'/Game/RunnerTests/RunnerProbe.Default__RunnerProbe_C' is a default object: only static and pure "
+                         "functions can be called on it, not 'Add'"},
         FRefusedLineCase{"gc now", "usage: gc"},
         FRefusedLineCase{"seed", "usage: seed N"},
         FRefusedLineCase{"seed 1.5", "seed: expected a 32-bit integer, got '1.5'"},
