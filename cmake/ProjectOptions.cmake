@@ -10,6 +10,11 @@ if(BOOK_SANITIZE)
   add_library(BookSanitizerDefaults OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
 endif()
 
+# The fuzz build gives libFuzzer its coverage of every library; the fuzz programs link libFuzzer.
+if(BOOK_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
+endif()
+
 # For every program: in the sanitizer build, a sanitizer report aborts it.
 function(book_program target)
   if(TARGET BookSanitizerDefaults)
