@@ -194,6 +194,34 @@ TEST_F(FOverlapTest, AShapeAttachedToAnotherActorMovesWithIt)
     EXPECT_EQ(Carrier->Log, "");
 }
 
+// A move concerns the tree as it is then: shapes attached to it or taken off it since its last move,
+// and overlap settings written straight into a shape, count at the next move.
+TEST_F(FOverlapTest, AMoveSeesTheTreeAndTheSettingsAsTheyAreNow)
+{
+    AOverlapProbe* Carrier = SpawnProbe<AOverlapProbe>(FVector(0.0f, 3000.0f, 0.0f));
+    MoveCharacter(FVector(1000.0f, 3000.0f, 0.0f));
+    Carrier->SetActorLocation(FVector(0.0f, 2000.0f, 0.0f));
+    Probe->K2_AttachToComponent(Carrier->Sphere, NAME_None, EAttachmentRule::KeepWorld, EAttachmentRule::KeepWorld,
+                                EAttachmentRule::KeepWorld, false);
+    // The carrier takes the attached probe's sphere onto the pawn.
+    Carrier->SetActorLocation(FVector(0.0f, 5000.0f, 0.0f));
+    EXPECT_EQ(Probe->Log, "+Sphere");
+
+    // Written straight into the shape, the settings count at its next move: off, the overlap ends.
+    Probe->Sphere->bGenerateOverlapEvents = false;
+    Carrier->SetActorLocation(FVector(0.0f, 5000.0f, 1.0f));
+    EXPECT_EQ(Probe->Log, "+Sphere -Sphere");
+    Probe->Sphere->bGenerateOverlapEvents = true;
+    Carrier->SetActorLocation(FVector(0.0f, 5000.0f, 0.0f));
+    EXPECT_EQ(Probe->Log, "+Sphere -Sphere +Sphere");
+
+    // Taken off the carrier where it stands, the probe no longer moves with it.
+    Probe->K2_DetachFromActor(EDetachmentRule::KeepWorld, EDetachmentRule::KeepWorld, EDetachmentRule::KeepWorld);
+    Carrier->SetActorLocation(FVector(0.0f, 9000.0f, 0.0f));
+    EXPECT_EQ(Probe->Log, "+Sphere -Sphere +Sphere");
+    EXPECT_EQ(Carrier->Log, "");
+}
+
 TEST_F(FOverlapTest, ShapesFollowTheirScaleAndRotation)
 {
     struct FCase

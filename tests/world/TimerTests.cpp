@@ -9,6 +9,7 @@
 #include "World/KismetSystemLibrary.h"
 
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -460,4 +461,32 @@ TEST_F(FTimerTest, ManySetsAndClearsWithoutTimePassingLeaveTheOtherTimersExact)
     EXPECT_EQ(Timers.GetNumActiveTimers(), 2);
     World->Tick(1.0f);
     EXPECT_EQ(Probe->Log, "CACCAC");
+}
+
+TEST_F(FTimerTest, TimersOfManyObjectsClearedAndSetAgainKeepTheirCountsAndHandles)
+{
+    // More object and function pairs stopped than are running: what they leave behind is given up
+    // on the way, and every timer set after that is exact.
+    std::vector<ATimerProbe*> Probes;
+    std::vector<FTimerHandle> Handles;
+    for (int32 Index = 0; Index < 1500; ++Index)
+    {
+        Probes.push_back(World->SpawnActor<ATimerProbe>());
+        Handles.push_back(UKismetSystemLibrary::K2_SetTimer(Probes.back(), "TickA", 0.25f, true, 0.0f, 0.0f));
+    }
+    FTimerManager& Timers = World->GetTimerManager();
+    for (FTimerHandle& Handle : Handles)
+    {
+        Timers.ClearTimer(Handle);
+    }
+    const FTimerHandle Again = UKismetSystemLibrary::K2_SetTimer(Probes[7], "TickA", 0.25f, true, 0.0f, 0.0f);
+    const FTimerHandle New = UKismetSystemLibrary::K2_SetTimer(Probes[8], "TickB", 0.25f, false, 0.0f, 0.0f);
+    EXPECT_EQ(Timers.GetNumActiveTimers(), 2);
+    EXPECT_FALSE(Timers.IsTimerActive(Handles[7]));
+    TickFrames(4, 0.25f);
+    EXPECT_EQ(Probes[7]->Log, "AAAA");
+    EXPECT_EQ(Probes[8]->Log, "B");
+    EXPECT_EQ(Probes[9]->Log, "");
+    EXPECT_TRUE(Timers.IsTimerActive(Again));
+    EXPECT_FALSE(Timers.IsTimerActive(New));
 }

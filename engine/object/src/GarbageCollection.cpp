@@ -237,6 +237,7 @@ int32 CollectGarbage()
 
 void ObjectPrivate::DestroyAllButCompiledInTypes()
 {
+    ++DynamicTypesGeneration;
     FObjectRegistry& Registry = FObjectRegistry::Get();
     std::vector<UObject*> Doomed;
     std::vector<UObject*> Kept;

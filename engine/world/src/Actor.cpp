@@ -50,6 +50,8 @@ void AActor::SetRootComponent(USceneComponent* NewRootComponent)
         return;
     }
     RootComponent = NewRootComponent;
+    // A root primitive may be a pawn's body, which overlaps are worked out for.
+    USceneComponent::NoteTreeChange();
 }
 
 // ---------------------------------------------------------------------------------------------

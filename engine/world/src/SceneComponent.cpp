@@ -137,6 +137,7 @@ int32 USceneComponent::GetAttachmentHeight() const
 
 void USceneComponent::LinkToParent(USceneComponent* Parent, FName SocketName)
 {
+    NoteTreeChange();
     AttachParent = Parent;
     AttachSocketName = SocketName;
     Parent->AttachChildren.Add(this);
@@ -148,6 +149,7 @@ void USceneComponent::UnlinkFromParent()
     {
         return;
     }
+    NoteTreeChange();
     const int32 Index = AttachParent->AttachChildren.Find(this);
     if (Index != INDEX_NONE)
     {
@@ -162,6 +164,7 @@ void USceneComponent::OnOwnerDestroyed()
     // Children of other actors stay in the world where they stand; the owner detaches them first.
     UnlinkFromParent();
     AttachChildren.Empty();
+    NoteTreeChange();
     UActorComponent::OnOwnerDestroyed();
 }
 

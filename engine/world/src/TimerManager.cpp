@@ -26,6 +26,8 @@ double NextExpireTime(double ExpireTime, float Period)
 // Entries of cleared timers are swept out of a group, and stale mentions of groups out of a lane,
 // once they outnumber the live ones (and this).
 constexpr std::size_t MinStaleToCompact = 16;
+// Slots parked by timers that ran out are given up once they outnumber the active ones (and this).
+constexpr int32 MinParkedToRelease = 1024;
 // Lanes left empty outside a tick are freed in batches of this many.
 constexpr std::size_t EmptyLanesToRelease = 64;
 constexpr std::size_t FirstRingSize = 4;
@@ -139,7 +141,7 @@ FTimerHandle FTimerManager::SetTimer(UObject* Object, FName FunctionName, float 
     {
         // Setting a timer again replaces it, here by nothing.
         const int32 Existing = SlotByObjectFunction.Find(Key);
-        if (Existing != None)
+        if (Existing != None && Timers[static_cast<std::size_t>(Existing)].Serial != 0)
         {
             RemoveTimer(Existing);
         }
@@ -158,8 +160,12 @@ FTimerHandle FTimerManager::SetTimer(UObject* Object, FName FunctionName, float 
 
     const double ExpireTime = Time + FirstDelay;
     const FEntry Entry{Object, Function, NextOrder++, None, bLoop};
+    if (NumParked > std::max(NumActive, MinParkedToRelease))
+    {
+        ReleaseParkedSlots();
+    }
     int32& Mapped = SlotByObjectFunction.FindOrAdd(Key);
-    if (Mapped != None)
+    if (Mapped != None && Timers[static_cast<std::size_t>(Mapped)].Serial != 0)
     {
         // The slot stays the timer's under a new serial: the replaced timer's handle is no longer active.
         const int32 Slot = Mapped;
@@ -167,13 +173,17 @@ FTimerHandle FTimerManager::SetTimer(UObject* Object, FName FunctionName, float 
         Replace(Slot, Entry, ExpireTime, Period);
         return MakeHandle(Slot, Timers[static_cast<std::size_t>(Slot)].Serial);
     }
-    const int32 Slot = AllocateSlot();
+    // A timer of this object and function that ran out or was cleared left its slot parked under the
+    // key: set again (as most are), it takes the slot back and the lookup stays as it is.
+    const bool bParked = Mapped != None;
+    const int32 Slot = bParked ? Mapped : AllocateSlot();
     Mapped = Slot;
     FTimer& Timer = Timers[static_cast<std::size_t>(Slot)];
     Timer.KeyObject = Object;
     Timer.FunctionName = FunctionName;
     Timer.Serial = TakeSerial();
     ++NumActive;
+    NumParked -= bParked ? 1 : 0;
     FEntry Placed = Entry;
     Placed.Slot = Slot;
     Place(Placed, ExpireTime, Period);
@@ -257,21 +267,32 @@ int32 FTimerManager::AllocateSlot()
 
 void FTimerManager::RemoveTimer(int32 Slot)
 {
-    const FTimer& Timer = Timers[static_cast<std::size_t>(Slot)];
-    SlotByObjectFunction.Remove(FObjectFunctionKey{Timer.KeyObject, Timer.FunctionName});
-    FreeTimer(Slot);
-}
-
-void FTimerManager::FreeTimer(int32 Slot)
-{
     FTimer& Timer = Timers[static_cast<std::size_t>(Slot)];
     const int32 GroupIndex = Timer.Group;
     const int32 Position = Timer.Position;
-    Timer = FTimer();
-    FreeSlots.push_back(Slot);
+    // Parked: still found under its object and function, by nothing else.
+    Timer.Serial = 0;
+    Timer.Group = None;
+    Timer.Position = None;
     --NumActive;
+    ++NumParked;
     ClearEntry(GroupIndex, Position);
     SettleGroup(GroupIndex);
+}
+
+void FTimerManager::ReleaseParkedSlots()
+{
+    for (std::size_t Slot = 0; Slot < Timers.size(); ++Slot)
+    {
+        FTimer& Timer = Timers[Slot];
+        if (Timer.Serial == 0 && Timer.KeyObject != nullptr)
+        {
+            SlotByObjectFunction.Remove(FObjectFunctionKey{Timer.KeyObject, Timer.FunctionName});
+            Timer = FTimer();
+            FreeSlots.push_back(static_cast<int32>(Slot));
+        }
+    }
+    NumParked = 0;
 }
 
 void FTimerManager::ClearEntry(int32 GroupIndex, int32 Position)

@@ -68,16 +68,22 @@ UWorld* GetWorldFromContextObject(const UObject* WorldContextObject)
     {
         return CurrentWorld;
     }
-    if (const UWorld* World = Cast<UWorld>(WorldContextObject))
+    // One walk up the outers: the object itself or its first world outer, unless a default object
+    // or an archetype lies on the way.
+    const UClass* WorldClass = UWorld::StaticClass();
+    UWorld* Found = nullptr;
+    for (const UObject* Current = WorldContextObject; Current != nullptr; Current = Current->GetOuter())
     {
-        return const_cast<UWorld*>(World);
+        if (Current->HasAnyFlags(RF_ClassDefaultObject | RF_ArchetypeObject))
+        {
+            return nullptr;
+        }
+        if (Found == nullptr && Current->GetClass()->IsChildOf(WorldClass))
+        {
+            Found = static_cast<UWorld*>(const_cast<UObject*>(Current));
+        }
     }
-    if (WorldContextObject->IsTemplate())
-    {
-        return nullptr;
-    }
-    UWorld* Outer = WorldContextObject->GetTypedOuter<UWorld>();
-    return Outer != nullptr ? Outer : CurrentWorld;
+    return Found != nullptr ? Found : CurrentWorld;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -8,6 +8,8 @@
 #include "World/World.h"
 #include "World/WorldLog.h"
 
+#include <algorithm>
+
 namespace
 {
 // Handlers that keep moving things into and out of overlaps get this many rounds of updates at once;
@@ -62,8 +64,17 @@ void FWorldOverlaps::UpdateComponent(USceneComponent* Component)
     {
         return;
     }
+    // The pawns' bodies are found once for the whole tree.
+    PawnBodies.clear();
+    for (const FTrackedPawn& Tracked : Pawns)
+    {
+        PawnBodies.push_back(BodyOf(Tracked.Pawn));
+    }
     QueueTree(Component);
-    Flush();
+    if (!(QueuedPawns.IsEmpty() && QueuedComponents.IsEmpty()))
+    {
+        Flush();
+    }
 }
 
 void FWorldOverlaps::OnActorBeganPlay(AActor* Actor)
@@ -108,18 +119,61 @@ void FWorldOverlaps::Tick()
 
 void FWorldOverlaps::QueueTree(USceneComponent* Component)
 {
-    TArray<USceneComponent*> Tree;
-    Component->GetSelfAndDescendants(Tree);
-    for (USceneComponent* Member : Tree)
+    if (Component->OverlapCandidatesGeneration != USceneComponent::TreeGeneration)
     {
-        if (APawn* Pawn = FindPawnOfBody(Member))
+        FindCandidates(Component);
+    }
+    if (Component->FirstOverlapCandidate != nullptr)
+    {
+        QueueCandidate(Component->FirstOverlapCandidate);
+        for (UPrimitiveComponent* Candidate : Component->MoreOverlapCandidates)
         {
-            QueuePawn(Pawn);
+            QueueCandidate(Candidate);
         }
-        else if (UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Member))
+    }
+}
+
+void FWorldOverlaps::QueueCandidate(UPrimitiveComponent* Candidate)
+{
+    const auto Body = std::find(PawnBodies.begin(), PawnBodies.end(), Candidate);
+    if (Body != PawnBodies.end())
+    {
+        QueuePawn(Pawns[static_cast<int32>(Body - PawnBodies.begin())].Pawn);
+    }
+    else if ((Candidate->bGenerateOverlapEvents && HasQueryCollision(Candidate)) ||
+             (!Overlaps.IsEmpty() && FindOverlapOf(Candidate) != INDEX_NONE))
+    {
+        QueueComponent(Candidate);
+    }
+}
+
+void FWorldOverlaps::FindCandidates(USceneComponent* Component)
+{
+    FoundCandidates.clear();
+    CollectCandidates(Component, FoundCandidates);
+    Component->FirstOverlapCandidate = FoundCandidates.empty() ? nullptr : FoundCandidates.front();
+    Component->MoreOverlapCandidates.Empty();
+    for (std::size_t Index = 1; Index < FoundCandidates.size(); ++Index)
+    {
+        Component->MoreOverlapCandidates.Add(FoundCandidates[Index]);
+    }
+    Component->OverlapCandidatesGeneration = USceneComponent::TreeGeneration;
+}
+
+void FWorldOverlaps::CollectCandidates(USceneComponent* Member, std::vector<UPrimitiveComponent*>& Candidates)
+{
+    // Depth first, as GetSelfAndDescendants lists them.
+    if (auto* Primitive = Cast<UPrimitiveComponent>(Member))
+    {
+        const AActor* Owner = Primitive->GetOwner();
+        if (HasShape(Primitive->GetClass()) || (Owner != nullptr && Owner->GetRootComponent() == Primitive))
         {
-            QueueComponent(Primitive);
+            Candidates.push_back(Primitive);
         }
+    }
+    for (USceneComponent* Child : Member->GetAttachChildren())
+    {
+        CollectCandidates(Child, Candidates);
     }
 }
 
@@ -226,6 +280,20 @@ void FWorldOverlaps::UpdatePair(UPrimitiveComponent* Component, FTrackedPawn& Tr
     }
 }
 
+bool FWorldOverlaps::HasShape(const UClass* Class)
+{
+    for (const FClassShape& Known : ClassShapes)
+    {
+        if (Known.Class == Class)
+        {
+            return Known.bHasShape;
+        }
+    }
+    const bool bHasShape = Class->IsChildOf(USphereComponent::StaticClass()) || Class->IsChildOf(UBoxComponent::StaticClass());
+    ClassShapes.push_back({Class, bHasShape});
+    return bHasShape;
+}
+
 bool FWorldOverlaps::ShouldOverlap(const UPrimitiveComponent* Component, const APawn* Pawn, const UPrimitiveComponent* Body) const
 {
     if (!IsValid(Component) || Body == nullptr)
@@ -280,6 +348,18 @@ int32 FWorldOverlaps::FindOverlap(const UPrimitiveComponent* Component, const AA
     for (int32 Index = 0; Index < Overlaps.Num(); ++Index)
     {
         if (Overlaps[Index].Component == Component && Overlaps[Index].Pawn == Pawn)
+        {
+            return Index;
+        }
+    }
+    return INDEX_NONE;
+}
+
+int32 FWorldOverlaps::FindOverlapOf(const USceneComponent* Component) const
+{
+    for (int32 Index = 0; Index < Overlaps.Num(); ++Index)
+    {
+        if (Overlaps[Index].Component == Component)
         {
             return Index;
         }
@@ -344,6 +424,9 @@ void FWorldOverlaps::AddReferencedObjects(FReferenceCollector& Collector)
     }
     // What the collector cleared was pending destruction.
     DropDestroyed();
+    // Classes and components may be freed by the collection, and their addresses taken again.
+    ClassShapes.clear();
+    USceneComponent::NoteTreeChange();
     ReportAndDropCleared(Collector, QueuedPawns);
     ReportAndDropCleared(Collector, QueuedComponents);
 }

@@ -185,6 +185,14 @@ constexpr FClassLayout ClassLayoutOf()
 template <class T>
 inline UClass* NativeClassCache = nullptr;
 
+// Counts the times every type but the compiled-in ones was destroyed (an engine reset): a class
+// object found for a dynamic class stands until then.
+inline uint32 DynamicTypesGeneration = 1;
+template <class T>
+inline UClass* DynamicClassCache = nullptr;
+template <class T>
+inline uint32 DynamicClassCacheGeneration = 0;
+
 UClass* GetNativeClass(UClass*& Cache, const FClassDescription& Description, const FClassLayout& Layout);
 UClass* GetDynamicClass(const FClassDescription& Description, const FClassLayout& Layout);
 } // namespace ObjectPrivate
@@ -201,9 +209,17 @@ UClass* GetNativeClass(const FClassDescription& Description)
 }
 
 // The class getter of a dynamic class: finds the class object in its package, or creates it (as a
-// UDynamicClass) and builds its reflection.
+// UDynamicClass) and builds its reflection. The class found is kept, so that a getter called in a
+// loop looks nothing up by name.
 template <class T>
 UClass* GetDynamicClass(const FClassDescription& Description)
 {
-    return ObjectPrivate::GetDynamicClass(Description, ObjectPrivate::ClassLayoutOf<T>());
+    if (ObjectPrivate::DynamicClassCacheGeneration<T> == ObjectPrivate::DynamicTypesGeneration)
+    {
+        return ObjectPrivate::DynamicClassCache<T>;
+    }
+    UClass* Class = ObjectPrivate::GetDynamicClass(Description, ObjectPrivate::ClassLayoutOf<T>());
+    ObjectPrivate::DynamicClassCache<T> = Class;
+    ObjectPrivate::DynamicClassCacheGeneration<T> = ObjectPrivate::DynamicTypesGeneration;
+    return Class;
 }

@@ -5,6 +5,8 @@
 #include "World/ActorComponent.h"
 #include "World/HitResult.h"
 
+class UPrimitiveComponent;
+
 // A component with a transform relative to the component it is attached to (or to the world when it
 // has no parent). World transforms are computed from the chain of parents on request, so they are
 // never out of date.
@@ -37,6 +39,9 @@ public:
     const TArray<USceneComponent*>& GetAttachChildren() const { return AttachChildren; }
     // This component and every component attached below it, depth first.
     void GetSelfAndDescendants(TArray<USceneComponent*>& OutComponents) const;
+    // The engine's part: an attachment or an actor's root changed somewhere, so what was worked out
+    // from the shape of trees is worked out again.
+    static void NoteTreeChange() { ++TreeGeneration; }
 
     FTransform GetRelativeTransform() const;
     void SetRelativeTransform(const FTransform& NewTransform);
@@ -84,6 +89,17 @@ private:
     int32 GetAttachmentHeight() const;
     void LinkToParent(USceneComponent* Parent, FName SocketName);
     void UnlinkFromParent();
+
+    friend class FWorldOverlaps;
+    // Counts every change of attachments and roots, in any world; what is worked out from a tree's
+    // shape is kept for as long as the count stands.
+    static inline uint32 TreeGeneration = 1;
+    // The world's overlap bookkeeping of this tree (FWorldOverlaps), valid for OverlapCandidatesGeneration:
+    // the first candidate beside the component's own fields (most trees have one at most), the rest
+    // in the array.
+    UPrimitiveComponent* FirstOverlapCandidate = nullptr;
+    TArray<UPrimitiveComponent*> MoreOverlapCandidates;
+    uint32 OverlapCandidatesGeneration = 0;
 
     USceneComponent* AttachParent = nullptr;
     FName AttachSocketName;

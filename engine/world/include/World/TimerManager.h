@@ -72,7 +72,8 @@ private:
     };
 
     // A timer by handle: where its entry is, and what finds it by object and function name (the
-    // object is never dereferenced through it).
+    // object is never dereferenced through it). Active while its serial is set; parked (still in the
+    // lookup) once stopped, until the slot is given up.
     struct FTimer
     {
         const UObject* KeyObject = nullptr;
@@ -151,10 +152,11 @@ private:
     // The slot of an active timer, or INDEX_NONE.
     int32 FindSlot(FTimerHandle Handle) const;
     int32 AllocateSlot();
-    // Takes the timer out of the lookup, then frees it.
+    // Stops the timer; its slot stays parked under the timer's object and function, for the next timer
+    // of that pair, so that clearing and setting again costs the lookup nothing.
     void RemoveTimer(int32 Slot);
-    // Marks the timer's entry cleared and frees the slot; the lookup is the caller's.
-    void FreeTimer(int32 Slot);
+    // Frees the parked slots and takes them out of the lookup.
+    void ReleaseParkedSlots();
     // A timer set again: its entry moves to where the new expiry time and period put it.
     void Replace(int32 Slot, const FEntry& Entry, double ExpireTime, float Period);
     // True for the last entry of the group at the back of its lane, due at that time with that period.
@@ -251,4 +253,5 @@ private:
     double Time = 0.0;
     uint64 NextOrder = 1;
     int32 NumActive = 0;
+    int32 NumParked = 0;
 };

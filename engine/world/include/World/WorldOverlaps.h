@@ -3,9 +3,12 @@
 #include "Core/Array.h"
 #include "Core/Math.h"
 
+#include <vector>
+
 class AActor;
 class APawn;
 class FReferenceCollector;
+class UClass;
 class UPrimitiveComponent;
 class USceneComponent;
 class UWorld;
@@ -74,15 +77,27 @@ private:
         bool bBegin = false;
     };
 
-    // Queues what Component's move touches: the pawns whose bodies are in its tree, its primitives.
+    // Queues what Component's move touches: the pawns whose bodies are in its tree, its primitives
+    // that can overlap or overlap now (a move of the others changes nothing).
     void QueueTree(USceneComponent* Component);
+    void QueueCandidate(UPrimitiveComponent* Candidate);
+    // The primitives of Component's tree a move may concern: those with a shape, and those that are
+    // their actor's root (a pawn's body is one), in the order GetSelfAndDescendants gives. Found
+    // once for a shape of the tree and kept in its top component, so that a move touches no other.
+    void FindCandidates(USceneComponent* Component);
+    void CollectCandidates(USceneComponent* Member, std::vector<UPrimitiveComponent*>& Candidates);
     void QueuePawn(APawn* Pawn);
     void QueueComponent(UPrimitiveComponent* Component);
     // Works through the queue unless a pass is running already; see the class comment.
     void Flush();
     void UpdatePair(UPrimitiveComponent* Component, FTrackedPawn& Tracked, TArray<FEvent>& Events);
     bool ShouldOverlap(const UPrimitiveComponent* Component, const APawn* Pawn, const UPrimitiveComponent* Body) const;
+    // Whether components of the class have a shape that overlaps (a sphere or a box); the answer is
+    // kept per class until the next collection.
+    bool HasShape(const UClass* Class);
     int32 FindOverlap(const UPrimitiveComponent* Component, const AActor* Pawn) const;
+    // The first overlap of the component with any pawn.
+    int32 FindOverlapOf(const USceneComponent* Component) const;
     FTrackedPawn* FindTrackedPawn(const APawn* Pawn);
     // The pawn whose body Component is, if any.
     APawn* FindPawnOfBody(const USceneComponent* Component) const;
@@ -96,4 +111,13 @@ private:
     TArray<APawn*> QueuedPawns;
     TArray<UPrimitiveComponent*> QueuedComponents;
     bool bFlushing = false;
+    // While a tree is queued: the body of each tracked pawn, in the order of Pawns.
+    std::vector<const UPrimitiveComponent*> PawnBodies;
+    struct FClassShape
+    {
+        const UClass* Class;
+        bool bHasShape;
+    };
+    std::vector<FClassShape> ClassShapes;
+    std::vector<UPrimitiveComponent*> FoundCandidates;
 };
