@@ -222,6 +222,22 @@ TEST_F(FOverlapTest, AMoveSeesTheTreeAndTheSettingsAsTheyAreNow)
     EXPECT_EQ(Carrier->Log, "");
 }
 
+// What a move works out from the shape of its tree is worked out again when the tree changes
+// anywhere below the moved component, not only right under it.
+TEST_F(FOverlapTest, AShapeAttachedDeepInATreeMovesWithItsTop)
+{
+    AOverlapProbe* Carrier = SpawnProbe<AOverlapProbe>(FVector(0.0f, 3000.0f, 0.0f));
+    MoveCharacter(FVector(1000.0f, 3000.0f, 0.0f));
+    // Moves of the carrier and of its box, below its root, before the probe joins the box.
+    Carrier->SetActorLocation(FVector(0.0f, 2000.0f, 0.0f));
+    Carrier->Box->SetRelativeLocation(Carrier->Box->RelativeLocation);
+    Probe->K2_AttachToComponent(Carrier->Box, NAME_None, EAttachmentRule::KeepWorld, EAttachmentRule::KeepWorld,
+                                EAttachmentRule::KeepWorld, false);
+    Carrier->SetActorLocation(FVector(0.0f, 5000.0f, 0.0f));
+    EXPECT_EQ(Probe->Log, "+Sphere");
+    EXPECT_EQ(Carrier->Log, "");
+}
+
 TEST_F(FOverlapTest, ShapesFollowTheirScaleAndRotation)
 {
     struct FCase

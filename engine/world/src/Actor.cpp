@@ -49,9 +49,16 @@ void AActor::SetRootComponent(USceneComponent* NewRootComponent)
                           GetPathName().c_str()));
         return;
     }
-    RootComponent = NewRootComponent;
     // A root primitive may be a pawn's body, which overlaps are worked out for.
-    USceneComponent::NoteTreeChange();
+    if (RootComponent != nullptr)
+    {
+        RootComponent->NoteTreeChange();
+    }
+    RootComponent = NewRootComponent;
+    if (RootComponent != nullptr)
+    {
+        RootComponent->NoteTreeChange();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

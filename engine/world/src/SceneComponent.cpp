@@ -137,10 +137,10 @@ int32 USceneComponent::GetAttachmentHeight() const
 
 void USceneComponent::LinkToParent(USceneComponent* Parent, FName SocketName)
 {
-    NoteTreeChange();
     AttachParent = Parent;
     AttachSocketName = SocketName;
     Parent->AttachChildren.Add(this);
+    Parent->NoteTreeChange();
 }
 
 void USceneComponent::UnlinkFromParent()
@@ -149,7 +149,7 @@ void USceneComponent::UnlinkFromParent()
     {
         return;
     }
-    NoteTreeChange();
+    AttachParent->NoteTreeChange();
     const int32 Index = AttachParent->AttachChildren.Find(this);
     if (Index != INDEX_NONE)
     {
@@ -157,6 +157,15 @@ void USceneComponent::UnlinkFromParent()
     }
     AttachParent = nullptr;
     AttachSocketName = NAME_None;
+}
+
+void USceneComponent::NoteTreeChange()
+{
+    // Trees are never deeper than MaxAttachmentDepth, so the walk is short.
+    for (USceneComponent* Above = this; Above != nullptr; Above = Above->AttachParent)
+    {
+        Above->OverlapCandidatesGeneration = 0;
+    }
 }
 
 void USceneComponent::OnOwnerDestroyed()

@@ -426,7 +426,7 @@ void FWorldOverlaps::AddReferencedObjects(FReferenceCollector& Collector)
     DropDestroyed();
     // Classes and components may be freed by the collection, and their addresses taken again.
     ClassShapes.clear();
-    USceneComponent::NoteTreeChange();
+    USceneComponent::ForgetTreeShapes();
     ReportAndDropCleared(Collector, QueuedPawns);
     ReportAndDropCleared(Collector, QueuedComponents);
 }

@@ -39,9 +39,13 @@ public:
     const TArray<USceneComponent*>& GetAttachChildren() const { return AttachChildren; }
     // This component and every component attached below it, depth first.
     void GetSelfAndDescendants(TArray<USceneComponent*>& OutComponents) const;
-    // The engine's part: an attachment or an actor's root changed somewhere, so what was worked out
-    // from the shape of trees is worked out again.
-    static void NoteTreeChange() { ++TreeGeneration; }
+    // The engine's part: the tree below this component changed here (an attachment, an actor's
+    // root), so what was worked out from its shape is worked out again, for it and every component
+    // above it; the trees elsewhere keep theirs.
+    void NoteTreeChange();
+    // The engine's part: components may have been freed and their addresses taken again, so what was
+    // worked out from the shape of any tree is worked out again.
+    static void ForgetTreeShapes() { ++TreeGeneration; }
 
     FTransform GetRelativeTransform() const;
     void SetRelativeTransform(const FTransform& NewTransform);
@@ -91,10 +95,11 @@ private:
     void UnlinkFromParent();
 
     friend class FWorldOverlaps;
-    // Counts every change of attachments and roots, in any world; what is worked out from a tree's
-    // shape is kept for as long as the count stands.
+    // Counts the times every tree's shape was forgotten at once; what is worked out from a tree's shape
+    // is kept while the count stands and its tree does not change.
     static inline uint32 TreeGeneration = 1;
-    // The world's overlap bookkeeping of this tree (FWorldOverlaps), valid for OverlapCandidatesGeneration:
+    // The world's overlap bookkeeping of this tree (FWorldOverlaps), valid while OverlapCandidatesGeneration
+    // is TreeGeneration:
     // the first candidate beside the component's own fields (most trees have one at most), the rest
     // in the array.
     UPrimitiveComponent* FirstOverlapCandidate = nullptr;
