@@ -19,6 +19,10 @@ constexpr float CoverSpreadPeriod = 0.005f;
 // Cover positions: closed at the front, and closed on the back.
 constexpr float CoverClosedFront = 0.0f;
 constexpr float CoverClosedBack = 3.0f;
+
+// Printed at every tick of a running queue: made once, not at each tick.
+const FString PlayingQueueForwards("Playing Queue Forwards");
+const FString PlayingQueueBackwards("Playing Queue Backwards");
 } // namespace
 
 // ============================================================================================
@@ -121,7 +125,7 @@ void ABP_MasterBook_C::AddToTurnQueue(E_TurnDirection Direction, int32 Index)
 void ABP_MasterBook_C::PlayTurnQueue(E_TurnDirection Direction)
 {
     const bool bForward = Direction == TurnDirection_Forward;
-    PrintDebug(bForward ? "Playing Queue Forwards" : "Playing Queue Backwards");
+    PrintDebug(bForward ? PlayingQueueForwards : PlayingQueueBackwards);
     TArray<int32>& Queue = TurnQueue(Direction);
     if (Queue.IsEmpty())
     {
