@@ -10,6 +10,7 @@ namespace
 {
 const char* const TestPackage = "/Script/WorldTests";
 using FlagPatterns::Callable;
+using FlagPatterns::Pure;
 constexpr EFunctionFlags Event = FUNC_Native | FUNC_Public | FUNC_Event | FUNC_BlueprintEvent;
 constexpr EPropertyFlags Visible = FlagPatterns::Setting;
 } // namespace
@@ -46,6 +47,27 @@ UClass* ATimerProbe::StaticClass()
                                                 .Function<&ATimerProbe::TickC>("TickC", Callable)
                                                 .Function<&ATimerProbe::TakesParameter>("TakesParameter", Callable, {"Value"});
                                         }});
+}
+
+void ADerivedTimerProbe::TickA()
+{
+    Log += 'a';
+}
+
+int32 ADerivedTimerProbe::CountCalls() const
+{
+    return static_cast<int32>(Log.size());
+}
+
+UClass* ADerivedTimerProbe::StaticClass()
+{
+    return GetNativeClass<ADerivedTimerProbe>({.Package = TestPackage,
+                                               .Name = "DerivedTimerProbe",
+                                               .SuperClass = &ATimerProbe::StaticClass,
+                                               .Reflect = [](UClass* Class) {
+                                                   ReflectClass<ADerivedTimerProbe>(Class).Function<&ADerivedTimerProbe::CountCalls>(
+                                                       "CountCalls", Pure);
+                                               }});
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -37,6 +37,18 @@ private:
     void Record(char Letter);
 };
 
+// A timer probe derived "in content": its own TickA, which records 'a', and a function that takes
+// nothing but gives a value.
+class ADerivedTimerProbe : public ATimerProbe
+{
+public:
+    using ATimerProbe::ATimerProbe;
+    static UClass* StaticClass();
+
+    void TickA() override;
+    virtual int32 CountCalls() const;
+};
+
 // Records what its construction script and begin play saw.
 class AConstructionProbe : public AActor
 {

@@ -423,12 +423,45 @@ TEST_F(FTimerTest, AFunctionTheObjectLacksIsReportedOnceAndSetsNothing)
 
 TEST_F(FTimerTest, AFunctionWithParametersOrNoObjectIsRefused)
 {
+    ADerivedTimerProbe* Derived = World->SpawnActor<ADerivedTimerProbe>();
     FScopedLogCapture Log;
     EXPECT_FALSE(Set("TakesParameter", 0.1f).IsValid());
+    // A return value is a parameter too.
+    EXPECT_FALSE(UKismetSystemLibrary::K2_SetTimer(Derived, "CountCalls", 0.1f, true, 0.0f, 0.0f).IsValid());
     EXPECT_FALSE(UKismetSystemLibrary::K2_SetTimer(nullptr, "TickA", 0.1f, true, 0.0f, 0.0f).IsValid());
     EXPECT_EQ(Log.Count("SetTimer: function 'TakesParameter' of TimerProbe_0 takes parameters; no timer set"), 1);
+    EXPECT_EQ(Log.Count("SetTimer: function 'CountCalls' of DerivedTimerProbe_0 takes parameters; no timer set"), 1);
     EXPECT_EQ(Log.Count("SetTimer: no valid object to call 'TickA' on; no timer set"), 1);
     EXPECT_EQ(World->GetTimerManager().GetNumActiveTimers(), 0);
+}
+
+TEST_F(FTimerTest, ATimerCallsTheFunctionAsTheObjectsClassOverridesIt)
+{
+    ADerivedTimerProbe* Derived = World->SpawnActor<ADerivedTimerProbe>();
+    Set("TickA", 0.1f);
+    UKismetSystemLibrary::K2_SetTimer(Derived, "TickA", 0.1f, true, 0.0f, 0.0f);
+    UKismetSystemLibrary::K2_SetTimer(Derived, "TickB", 0.1f, false, 0.0f, 0.0f);
+    TickFrames(2, 0.1f);
+    EXPECT_EQ(Probe->Log, "AA");
+    EXPECT_EQ(Derived->Log, "aBa");
+}
+
+TEST_F(FTimerTest, ACollectionAskedForInATimersCallIsRefusedAndRunsOnceTheTickIsOver)
+{
+    // Two calls at two times in one tick, each asking for a collection that would free Loose.
+    ATimerProbe* Loose = World->SpawnActor<ATimerProbe>();
+    Loose->K2_DestroyActor();
+    std::vector<int32> Freed;
+    Probe->OnCall = [&Freed](ATimerProbe&) { Freed.push_back(CollectGarbage()); };
+    Set("TickA", 0.1f);
+    FScopedLogCapture Log;
+
+    World->Tick(0.25f);
+
+    EXPECT_EQ(Freed, (std::vector<int32>{0, 0}));
+    EXPECT_EQ(Log.Count("CollectGarbage: not run during a reflected call"), 2);
+    Probe->OnCall = nullptr;
+    EXPECT_GT(CollectGarbage(), 0);
 }
 
 TEST_F(FTimerTest, HandlesOfOneWorldNameNoTimerOfAnother)

@@ -33,14 +33,13 @@ constexpr std::size_t EmptyLanesToRelease = 64;
 constexpr std::size_t FirstRingSize = 4;
 
 // Asks for the object's first and last bytes of its base: where the call finds its class and whether
-// it is pending destruction, which may lie in two cache lines.
+// it is pending destruction, which may lie in two cache lines. Null (a cleared timer's) is asked for
+// too: asking never faults, and a test costs more than the odd request for nothing.
 inline void PrefetchObject(const UObject* Object)
 {
-    if (Object != nullptr)
-    {
-        __builtin_prefetch(Object);
-        __builtin_prefetch(reinterpret_cast<const char*>(Object) + sizeof(UObject) - 1);
-    }
+    const std::uintptr_t Address = reinterpret_cast<std::uintptr_t>(Object);
+    __builtin_prefetch(reinterpret_cast<const void*>(Address));
+    __builtin_prefetch(reinterpret_cast<const void*>(Address + sizeof(UObject) - 1));
 }
 
 // An index from the free list, or that of a new element.
@@ -124,7 +123,9 @@ FTimerHandle FTimerManager::SetTimer(UObject* Object, FName FunctionName, float 
                    Printf("SetTimer: %s has no function '%s'; no timer set", Object->GetName().c_str(), FunctionName.ToString().c_str()));
         return FTimerHandle();
     }
-    if (Function->NumParms > 0)
+    // A function without parameters (nor return value) has an entry routine that needs no frame.
+    const FParameterlessFuncPtr Routine = Function->GetParameterlessFunc();
+    if (Routine == nullptr)
     {
         LogMessage(LogEngine, ELogVerbosity::Warning,
                    Printf("SetTimer: function '%s' of %s takes parameters; no timer set", FunctionName.ToString().c_str(),
@@ -159,7 +160,7 @@ FTimerHandle FTimerManager::SetTimer(UObject* Object, FName FunctionName, float 
     }
 
     const double ExpireTime = Time + FirstDelay;
-    const FEntry Entry{Object, Function, NextOrder++, None, bLoop};
+    const FEntry Entry{Object, Routine, NextOrder++, None, bLoop};
     if (NumParked > std::max(NumActive, MinParkedToRelease))
     {
         ReleaseParkedSlots();
@@ -703,6 +704,8 @@ void FTimerManager::ReleaseEmptyLanes()
 void FTimerManager::Tick(double Now)
 {
     Time = Now;
+    // Nothing but the timers' calls runs until the tick's are made: they count as one.
+    const FReflectedCallScope Scope;
     while (!Heap.empty() && Heap.front().FrontExpire <= Time)
     {
         RunDueGroups();
@@ -710,11 +713,13 @@ void FTimerManager::Tick(double Now)
     ReleaseEmptyLanes();
 }
 
-// Inline: it is the body of the loop that makes the calls. The entry is a copy, as the call may move
-// the group's entries.
+// Inline: it is the body of the loop that makes the calls. The entry lies in its group, which the
+// call may move: what the call needs is read first.
 inline void FTimerManager::Call(const FEntry& Entry)
 {
-    if (Entry.Object->IsPendingKill())
+    UObject* const Object = Entry.Object;
+    const FParameterlessFuncPtr Routine = Entry.Routine;
+    if (Object->IsPendingKill())
     {
         RemoveTimer(Entry.Slot);
         return;
@@ -725,7 +730,7 @@ inline void FTimerManager::Call(const FEntry& Entry)
         RemoveTimer(Entry.Slot);
     }
     // The object's class was found to have the function, without parameters, when the timer was set.
-    Entry.Function->Invoke(Entry.Object, nullptr);
+    Routine(Object);
 }
 
 void FTimerManager::RunDueGroups()
@@ -772,12 +777,9 @@ void FTimerManager::RunDueGroups()
                 while (Next < Count && RunningChanges == Seen)
                 {
                     // The objects of a big group are far apart: the one called a few entries on is
-                    // asked for now.
-                    if (Next + PrefetchDistance < Count)
-                    {
-                        PrefetchObject(Entries[Next + PrefetchDistance].Object);
-                    }
-                    const FEntry Entry = Entries[Next++];
+                    // asked for now (near the end, the last one again: a branch here costs more).
+                    PrefetchObject(Entries[std::min(Next + PrefetchDistance, Count - 1)].Object);
+                    const FEntry& Entry = Entries[Next++];
                     if (Entry.Object != nullptr)
                     {
                         Call(Entry);
@@ -800,8 +802,7 @@ void FTimerManager::RunDueGroups()
             break;
         }
         FRunningGroup& Running = RunningGroups[static_cast<std::size_t>(Picked)];
-        const FEntry Entry = Groups[static_cast<std::size_t>(Running.Group)].Entries[Running.NextEntry++];
-        Call(Entry);
+        Call(Groups[static_cast<std::size_t>(Running.Group)].Entries[Running.NextEntry++]);
     }
     RunningTime = -1.0;
     for (const FRunningGroup& Running : RunningGroups)

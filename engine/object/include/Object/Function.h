@@ -10,16 +10,18 @@ namespace ObjectPrivate
 {
 // Reflected calls in progress; garbage collection runs only when there are none.
 inline int32 ReflectedCallDepth = 0;
+} // namespace ObjectPrivate
 
-// Counts one call for as long as it lives, also when an allocation that failed unwinds through it.
+// Counts reflected calls in progress for as long as it lives, also when an allocation that failed
+// unwinds through it. A caller that makes many calls in a row, and runs nothing else between them,
+// may count them all with one.
 struct FReflectedCallScope
 {
-    FReflectedCallScope() { ++ReflectedCallDepth; }
-    ~FReflectedCallScope() { --ReflectedCallDepth; }
+    FReflectedCallScope() { ++ObjectPrivate::ReflectedCallDepth; }
+    ~FReflectedCallScope() { --ObjectPrivate::ReflectedCallDepth; }
     FReflectedCallScope(const FReflectedCallScope&) = delete;
     FReflectedCallScope& operator=(const FReflectedCallScope&) = delete;
 };
-} // namespace ObjectPrivate
 
 // One expression of a calling script's code, as a native function's entry routine reads it for a
 // parameter: a variable of the caller or a literal, each holding a value of the parameter's type.
@@ -80,6 +82,9 @@ struct FFrame
 // The native entry routine of a reflected function: reads the parameters from the frame and calls
 // the C++ function on the object.
 using FNativeFuncPtr = void (*)(UObject* Context, FFrame& Stack);
+// The entry routine of a native function without parameters or return value, which needs no frame:
+// for callers that make many such calls (timers), inside an FReflectedCallScope of their own.
+using FParameterlessFuncPtr = void (*)(UObject* Context);
 
 // A reflected function: its parameter records are its properties, in declaration order, the return
 // value last under the name "ReturnValue". Its outer is its class.
@@ -110,6 +115,9 @@ public:
 
     FNativeFuncPtr GetNativeFunc() const { return Func; }
     void SetNativeFunc(FNativeFuncPtr InFunc) { Func = InFunc; }
+    // Null but for a function without parameters or return value.
+    FParameterlessFuncPtr GetParameterlessFunc() const { return ParameterlessFunc; }
+    void SetParameterlessFunc(FParameterlessFuncPtr InFunc) { ParameterlessFunc = InFunc; }
 
     // Places the parameters in declaration order at their natural alignment and sets NumParms,
     // ParmsSize and ReturnValueOffset.
@@ -126,11 +134,12 @@ public:
     // The same with a frame of the caller's making (a call from a script's code).
     void Invoke(UObject* Object, FFrame& Stack)
     {
-        const ObjectPrivate::FReflectedCallScope Scope;
+        const FReflectedCallScope Scope;
         Func(Object, Stack);
     }
 
 private:
     FNativeFuncPtr Func = nullptr;
+    FParameterlessFuncPtr ParameterlessFunc = nullptr;
     UClass* OwnerClass = nullptr;
 };

@@ -238,22 +238,27 @@ struct TFunctionTraitsBase
         Call<Method>(Context, Stack, Slots[Index]...);
     }
 
+    // Runs the method on the object (a static one without it).
+    template <auto Method, class... Arg>
+    static R RunOn(UObject* Context, Arg&&... Args)
+    {
+        if constexpr (bStatic)
+        {
+            static_cast<void>(Context);
+            return Method(std::forward<Arg>(Args)...);
+        }
+        else
+        {
+            return (static_cast<C*>(Context)->*Method)(std::forward<Arg>(Args)...);
+        }
+    }
+
     // Runs the method on the parameters at their places; a return value goes to the block.
     template <auto Method, class... Slot>
     static void Call(UObject* Context, FFrame& Stack, Slot... Slots)
     {
         std::tuple<TParamArg<A>...> Holders{Slots...};
-        auto Run = [Context](auto&... Holder) -> R {
-            if constexpr (bStatic)
-            {
-                static_cast<void>(Context);
-                return Method(Holder.Get()...);
-            }
-            else
-            {
-                return (static_cast<C*>(Context)->*Method)(Holder.Get()...);
-            }
-        };
+        auto Run = [Context](auto&... Holder) -> R { return RunOn<Method>(Context, Holder.Get()...); };
         if constexpr (bHasReturn)
         {
             R Result = std::apply(Run, Holders);
@@ -286,6 +291,12 @@ template <auto Method>
 void NativeEntry(UObject* Context, FFrame& Stack)
 {
     TFunctionTraits<decltype(Method)>::template Invoke<Method>(Context, Stack);
+}
+
+template <auto Method>
+void ParameterlessEntry(UObject* Context)
+{
+    TFunctionTraits<decltype(Method)>::template RunOn<Method>(Context);
 }
 
 // Setters that write 1 into a bool of a container; the engine finds the bool's place from them.
@@ -349,6 +360,10 @@ public:
         UFunction* Function = ReflectionPrivate::BeginFunction(
             Class, Name, Flags | (Traits::bStatic ? FUNC_Static : FUNC_None), &ReflectionPrivate::NativeEntry<Method>,
             static_cast<int32>(ParamNames.size()), Traits::NumArgs);
+        if constexpr (Traits::NumArgs == 0 && !Traits::bHasReturn)
+        {
+            Function->SetParameterlessFunc(&ReflectionPrivate::ParameterlessEntry<Method>);
+        }
         AddParameters<Traits>(Function, ParamNames.begin(), std::make_index_sequence<Traits::NumArgs>());
         ReflectionPrivate::FinishFunction(Function, Traits::Layout::Layout.Offsets.data(), Traits::Layout::Layout.Size);
         LastFunction = Function;

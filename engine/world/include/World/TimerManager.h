@@ -3,13 +3,13 @@
 #include "Core/FlatIndexMap.h"
 #include "Core/Name.h"
 #include "Core/Types.h"
+#include "Object/Function.h"
 #include "World/TimerHandle.h"
 
 #include <cstddef>
 #include <vector>
 
 class FReferenceCollector;
-class UFunction;
 class UObject;
 
 // The timers of one world. A timer calls a reflected function without parameters on an object, by
@@ -64,7 +64,8 @@ private:
     struct FEntry
     {
         UObject* Object = nullptr;
-        UFunction* Function = nullptr;
+        // The entry routine of the object's function.
+        FParameterlessFuncPtr Routine = nullptr;
         // When the timer was set among all timers: breaks ties of expiry.
         uint64 Order = 0;
         int32 Slot = -1;
