@@ -9,6 +9,8 @@
 #include "World/KismetSystemLibrary.h"
 
 #include <cmath>
+#include <iterator>
+#include <set>
 #include <vector>
 
 namespace
@@ -462,6 +464,34 @@ TEST_F(FTimerTest, ACollectionAskedForInATimersCallIsRefusedAndRunsOnceTheTickIs
     EXPECT_EQ(Log.Count("CollectGarbage: not run during a reflected call"), 2);
     Probe->OnCall = nullptr;
     EXPECT_GT(CollectGarbage(), 0);
+}
+
+TEST_F(FTimerTest, ATimerSetRightAfterAnotherStoppedOrWasSetTakesTheSlotOfItsOwnObjectAndFunctionOnly)
+{
+    ATimerProbe* Other = World->SpawnActor<ATimerProbe>();
+    FTimerManager& Timers = World->GetTimerManager();
+    FTimerHandle Cleared = Set("TickA", 0.1f);
+    const FTimerHandle Stale = Cleared;
+    Timers.ClearTimer(Cleared);
+
+    const FTimerHandle B = Set("TickB", 0.1f);
+    const FTimerHandle OtherA = UKismetSystemLibrary::K2_SetTimer(Other, "TickA", 0.1f, true, 0.0f, 0.0f);
+    const FTimerHandle A = Set("TickA", 0.1f, false);
+    // The same function by other text: the same timer, set again.
+    const FTimerHandle AgainA = Set("tICKa", 0.1f, false);
+
+    EXPECT_EQ(Timers.GetNumActiveTimers(), 3);
+    EXPECT_FALSE(Timers.IsTimerActive(Stale));
+    EXPECT_FALSE(Timers.IsTimerActive(A));
+    TickFrames(2, 0.1f);
+    EXPECT_EQ(Probe->Log, "BAB");
+    EXPECT_EQ(Other->Log, "AA");
+    EXPECT_TRUE(Timers.IsTimerActive(B));
+    EXPECT_TRUE(Timers.IsTimerActive(OtherA));
+    EXPECT_FALSE(Timers.IsTimerActive(AgainA));
+    const uint32 Serials[] = {Stale.GetSerialNumber(), B.GetSerialNumber(), OtherA.GetSerialNumber(), A.GetSerialNumber(),
+                              AgainA.GetSerialNumber()};
+    EXPECT_EQ(std::set<uint32>(std::begin(Serials), std::end(Serials)).size(), std::size(Serials));
 }
 
 TEST_F(FTimerTest, HandlesOfOneWorldNameNoTimerOfAnother)

@@ -22,7 +22,8 @@ FTimerHandle UKismetSystemLibrary::K2_SetTimer(UObject* Object, FString Function
                    Printf("SetTimer: no world to run '%s' in; no timer set", FunctionName.c_str()));
         return FTimerHandle();
     }
-    return World->GetTimerManager().SetTimer(Object, FName(FunctionName), Time, bLooping, InitialDelay);
+    FTimerManager& Timers = World->GetTimerManager();
+    return Timers.SetTimer(Object, Timers.FunctionNameOf(FunctionName), Time, bLooping, InitialDelay);
 }
 
 void UKismetSystemLibrary::K2_ClearAndInvalidateTimerHandle(const UObject* WorldContextObject, FTimerHandle& Handle)

@@ -141,7 +141,7 @@ FTimerHandle FTimerManager::SetTimer(UObject* Object, FName FunctionName, float 
     if (!(Period > 0.0f))
     {
         // Setting a timer again replaces it, here by nothing.
-        const int32 Existing = SlotByObjectFunction.Find(Key);
+        const int32 Existing = FindKeySlot(Key);
         if (Existing != None && Timers[static_cast<std::size_t>(Existing)].Serial != 0)
         {
             RemoveTimer(Existing);
@@ -160,54 +160,70 @@ FTimerHandle FTimerManager::SetTimer(UObject* Object, FName FunctionName, float 
     }
 
     const double ExpireTime = Time + FirstDelay;
-    const FEntry Entry{Object, Routine, NextOrder++, None, bLoop};
     if (NumParked > std::max(NumActive, MinParkedToRelease))
     {
         ReleaseParkedSlots();
     }
-    int32& Mapped = SlotByObjectFunction.FindOrAdd(Key);
-    if (Mapped != None && Timers[static_cast<std::size_t>(Mapped)].Serial != 0)
+    int32 Slot = LastSlotFor(Key);
+    if (Slot == None)
     {
-        // The slot stays the timer's under a new serial: the replaced timer's handle is no longer active.
-        const int32 Slot = Mapped;
-        Timers[static_cast<std::size_t>(Slot)].Serial = TakeSerial();
-        Replace(Slot, Entry, ExpireTime, Period);
-        return MakeHandle(Slot, Timers[static_cast<std::size_t>(Slot)].Serial);
+        int32& Mapped = SlotByObjectFunction.FindOrAdd(Key);
+        if (Mapped == None)
+        {
+            // The key's own slot, parked under it until the timer takes it below.
+            Mapped = AllocateSlot();
+            FTimer& New = Timers[static_cast<std::size_t>(Mapped)];
+            New.KeyObject = Object;
+            New.FunctionName = FunctionName;
+            ++NumParked;
+        }
+        Slot = Mapped;
+    }
+    LastSlot = Slot;
+    FTimer& Timer = Timers[static_cast<std::size_t>(Slot)];
+    const bool bRunning = Timer.Serial != 0;
+    // A new serial: the handle of a timer replaced is no longer active.
+    Timer.Serial = TakeSerial();
+    const FTimerHandle Handle = MakeHandle(Slot, Timer.Serial);
+    const FEntry Entry{Object, Routine, NextOrder++, Slot, bLoop};
+    if (bRunning)
+    {
+        Replace(Entry, ExpireTime, Period);
+        return Handle;
     }
     // A timer of this object and function that ran out or was cleared left its slot parked under the
     // key: set again (as most are), it takes the slot back and the lookup stays as it is.
-    const bool bParked = Mapped != None;
-    const int32 Slot = bParked ? Mapped : AllocateSlot();
-    Mapped = Slot;
-    FTimer& Timer = Timers[static_cast<std::size_t>(Slot)];
-    Timer.KeyObject = Object;
-    Timer.FunctionName = FunctionName;
-    Timer.Serial = TakeSerial();
     ++NumActive;
-    NumParked -= bParked ? 1 : 0;
-    FEntry Placed = Entry;
-    Placed.Slot = Slot;
-    Place(Placed, ExpireTime, Period);
-    return MakeHandle(Slot, Timer.Serial);
+    --NumParked;
+    Place(Entry, ExpireTime, Period);
+    return Handle;
 }
 
-void FTimerManager::Replace(int32 Slot, const FEntry& Entry, double ExpireTime, float Period)
+FName FTimerManager::FunctionNameOf(const FString& Text)
 {
-    const FTimer& Timer = Timers[static_cast<std::size_t>(Slot)];
+    if (Text != LastFunctionText)
+    {
+        LastFunctionName = FName(Text);
+        LastFunctionText = Text;
+    }
+    return LastFunctionName;
+}
+
+void FTimerManager::Replace(const FEntry& Entry, double ExpireTime, float Period)
+{
+    const FTimer& Timer = Timers[static_cast<std::size_t>(Entry.Slot)];
     const int32 OldGroup = Timer.Group;
     const int32 OldPosition = Timer.Position;
-    FEntry Placed = Entry;
-    Placed.Slot = Slot;
     if (IsLastOfBackGroup(OldGroup, OldPosition, ExpireTime, Period))
     {
         // Set again for the time and period it had, it would join its own group last of all, where it is.
-        Groups[static_cast<std::size_t>(OldGroup)].Entries[static_cast<std::size_t>(OldPosition)] = Placed;
+        Groups[static_cast<std::size_t>(OldGroup)].Entries[static_cast<std::size_t>(OldPosition)] = Entry;
         return;
     }
     // Cleared before the new timer is placed, but settled after: a timer set again at the same time
     // keeps its group.
     ClearEntry(OldGroup, OldPosition);
-    Place(Placed, ExpireTime, Period);
+    Place(Entry, ExpireTime, Period);
     SettleGroup(OldGroup);
 }
 
@@ -261,6 +277,22 @@ int32 FTimerManager::FindSlot(FTimerHandle Handle) const
     return static_cast<int32>(Slot);
 }
 
+int32 FTimerManager::LastSlotFor(const FObjectFunctionKey& Key) const
+{
+    if (LastSlot == None)
+    {
+        return None;
+    }
+    const FTimer& Timer = Timers[static_cast<std::size_t>(LastSlot)];
+    return Timer.KeyObject == Key.Object && Timer.FunctionName == Key.Name ? LastSlot : None;
+}
+
+int32 FTimerManager::FindKeySlot(const FObjectFunctionKey& Key) const
+{
+    const int32 Slot = LastSlotFor(Key);
+    return Slot != None ? Slot : SlotByObjectFunction.Find(Key);
+}
+
 int32 FTimerManager::AllocateSlot()
 {
     return TakeIndex(FreeSlots, Timers);
@@ -273,6 +305,7 @@ void FTimerManager::RemoveTimer(int32 Slot)
     const int32 Position = Timer.Position;
     // Parked: still found under its object and function, by nothing else.
     Timer.Serial = 0;
+    LastSlot = Slot;
     Timer.Group = None;
     Timer.Position = None;
     --NumActive;

@@ -2,6 +2,7 @@
 
 #include "Core/FlatIndexMap.h"
 #include "Core/Name.h"
+#include "Core/String.h"
 #include "Core/Types.h"
 #include "Object/Function.h"
 #include "World/TimerHandle.h"
@@ -43,6 +44,9 @@ public:
     // A period of 0 or less sets no timer and gives an unset handle. A timer already set for the same
     // object and function name is replaced: it stops and its handle is no longer active.
     FTimerHandle SetTimer(UObject* Object, FName FunctionName, float Period, bool bLoop, float InitialDelay = 0.0f);
+    // The name of a function given by its text, as the script library is given it. The text given
+    // last and its name are kept: content sets the timers of a few functions over and over.
+    FName FunctionNameOf(const FString& Text);
     // Stops the timer, if it still runs, and unsets the handle. Calls of the timer still due in the
     // tick that is running are dropped.
     void ClearTimer(FTimerHandle& Handle);
@@ -152,6 +156,10 @@ private:
     static FTimerHandle MakeHandle(int32 Slot, uint32 Serial);
     // The slot of an active timer, or INDEX_NONE.
     int32 FindSlot(FTimerHandle Handle) const;
+    // The slot kept under the object and function, or INDEX_NONE; LastSlotFor only tries the slot set
+    // or stopped last.
+    int32 FindKeySlot(const FObjectFunctionKey& Key) const;
+    int32 LastSlotFor(const FObjectFunctionKey& Key) const;
     int32 AllocateSlot();
     // Stops the timer; its slot stays parked under the timer's object and function, for the next timer
     // of that pair, so that clearing and setting again costs the lookup nothing.
@@ -159,7 +167,7 @@ private:
     // Frees the parked slots and takes them out of the lookup.
     void ReleaseParkedSlots();
     // A timer set again: its entry moves to where the new expiry time and period put it.
-    void Replace(int32 Slot, const FEntry& Entry, double ExpireTime, float Period);
+    void Replace(const FEntry& Entry, double ExpireTime, float Period);
     // True for the last entry of the group at the back of its lane, due at that time with that period.
     bool IsLastOfBackGroup(int32 GroupIndex, int32 Position, double ExpireTime, float Period);
     // Marks an entry cleared; SettleGroup then frees the group when none is left, or compacts it when
@@ -240,6 +248,9 @@ private:
     // The lanes that hold groups, as a binary min-heap of their fronts' expiry times.
     std::vector<FLaneHeapItem> Heap;
     TFlatIndexMap<FObjectFunctionKey, FObjectFunctionKeyHash> SlotByObjectFunction;
+    // The slot set or stopped last: a timer is mostly set again right after it was cleared or set, so
+    // its key is tried there before the lookup.
+    int32 LastSlot = -1;
     TFlatIndexMap<uint32, FPeriodHash> LaneByPeriod;
     // The lane found last: timers set one after another mostly share their period.
     uint32 CachedPeriodBits = 0;
@@ -251,6 +262,8 @@ private:
     double RunningTime = -1.0;
     // Counts the entries and groups that calls added to the running ones.
     uint32 RunningChanges = 0;
+    FString LastFunctionText;
+    FName LastFunctionName;
     double Time = 0.0;
     uint64 NextOrder = 1;
     int32 NumActive = 0;
