@@ -185,7 +185,8 @@ void BM_SetTimerAmongManyPending(benchmark::State& State)
 }
 BENCHMARK(BM_SetTimerAmongManyPending);
 
-// The same through the script library, which also draws its random number and makes the name.
+// The same through the script library, which also draws its random number, finds the world and
+// reads the function's name from its text.
 void BM_K2SetTimerAmongManyPending(benchmark::State& State)
 {
     ResetEngineForTests();
