@@ -12,6 +12,10 @@ namespace
 template <class T, class Super>
 UClass* CoreClass(const char* Name, UClass::FAddReferencedObjects Hook = nullptr)
 {
+    if (UClass* Built = FindBuiltNativeClass<T>())
+    {
+        return Built;
+    }
     return GetNativeClass<T>({.Package = "/Script/CoreUObject",
                               .Name = Name,
                               .SuperClass = &Super::StaticClass,

@@ -8,18 +8,6 @@ UField::UField(const FObjectInitializer& Initializer) : UObject(Initializer)
     AddToRoot();
 }
 
-bool UStruct::IsChildOf(const UStruct* Base) const
-{
-    for (const UStruct* Struct = this; Struct != nullptr; Struct = Struct->SuperStruct)
-    {
-        if (Struct == Base)
-        {
-            return true;
-        }
-    }
-    return false;
-}
-
 UProperty* UStruct::FindPropertyByName(FName Name) const
 {
     for (const UStruct* Struct = this; Struct != nullptr; Struct = Struct->SuperStruct)

@@ -13,6 +13,10 @@ inline constexpr const char* UMGPackage = "/Script/UMG";
 template <class T, class Super>
 UClass* GetUMGClass(const char* Name, void (*Reflect)(UClass* Class) = nullptr, EClassFlags ExtraFlags = CLASS_None)
 {
+    if (UClass* Built = FindBuiltNativeClass<T>())
+    {
+        return Built;
+    }
     return GetNativeClass<T>({.Package = UMGPackage,
                               .Name = Name,
                               .SuperClass = &Super::StaticClass,

@@ -33,6 +33,10 @@ template <class T, class Super>
 UClass* EngineClass(const char* Name, void (*Reflect)(UClass*) = nullptr, EClassFlags Flags = CLASS_None,
                     const char* Package = EnginePackage, UClass::FAddReferencedObjects Hook = nullptr)
 {
+    if (UClass* Built = FindBuiltNativeClass<T>())
+    {
+        return Built;
+    }
     return GetNativeClass<T>({.Package = Package,
                               .Name = Name,
                               .SuperClass = &Super::StaticClass,

@@ -8,8 +8,6 @@
 #include "World/World.h"
 #include "World/WorldLog.h"
 
-#include <algorithm>
-
 namespace
 {
 // Handlers that keep moving things into and out of overlaps get this many rounds of updates at once;
@@ -21,6 +19,13 @@ UPrimitiveComponent* BodyOf(const APawn* Pawn)
 {
     UPrimitiveComponent* Body = IsValid(Pawn) ? Cast<UPrimitiveComponent>(Pawn->GetRootComponent()) : nullptr;
     return IsValid(Body) ? Body : nullptr;
+}
+
+// BodyOf(Pawn) == Candidate, asked without a cast: the pawn's root is compared first, so that
+// a candidate that is no pawn's root is not read at all.
+bool IsBodyOf(const UPrimitiveComponent* Candidate, const APawn* Pawn)
+{
+    return IsValid(Pawn) && Pawn->GetRootComponent() == Candidate && IsValid(Candidate);
 }
 
 bool HasQueryCollision(const UPrimitiveComponent* Component)
@@ -63,12 +68,6 @@ void FWorldOverlaps::UpdateComponent(USceneComponent* Component)
     if (Pawns.IsEmpty() || !IsValid(Component) || World.IsPendingKill())
     {
         return;
-    }
-    // The pawns' bodies are found once for the whole tree.
-    PawnBodies.clear();
-    for (const FTrackedPawn& Tracked : Pawns)
-    {
-        PawnBodies.push_back(BodyOf(Tracked.Pawn));
     }
     QueueTree(Component);
     if (!(QueuedPawns.IsEmpty() && QueuedComponents.IsEmpty()))
@@ -135,12 +134,15 @@ void FWorldOverlaps::QueueTree(USceneComponent* Component)
 
 void FWorldOverlaps::QueueCandidate(UPrimitiveComponent* Candidate)
 {
-    const auto Body = std::find(PawnBodies.begin(), PawnBodies.end(), Candidate);
-    if (Body != PawnBodies.end())
+    for (const FTrackedPawn& Tracked : Pawns)
     {
-        QueuePawn(Pawns[static_cast<int32>(Body - PawnBodies.begin())].Pawn);
+        if (IsBodyOf(Candidate, Tracked.Pawn))
+        {
+            QueuePawn(Tracked.Pawn);
+            return;
+        }
     }
-    else if ((Candidate->bGenerateOverlapEvents && HasQueryCollision(Candidate)) ||
+    if ((Candidate->bGenerateOverlapEvents && HasQueryCollision(Candidate)) ||
              (!Overlaps.IsEmpty() && FindOverlapOf(Candidate) != INDEX_NONE))
     {
         QueueComponent(Candidate);

@@ -197,15 +197,23 @@ UClass* GetNativeClass(UClass*& Cache, const FClassDescription& Description, con
 UClass* GetDynamicClass(const FClassDescription& Description, const FClassLayout& Layout);
 } // namespace ObjectPrivate
 
+// The class object of native class T once it is built, none before. Class getters that make their
+// description ask it first: a getter runs in every cast, and the description is only needed once.
+template <class T>
+UClass* FindBuiltNativeClass()
+{
+    UClass* Cache = ObjectPrivate::NativeClassCache<T>;
+    return Cache != nullptr && Cache->HasAnyClassFlags(CLASS_Constructed) ? Cache : nullptr;
+}
+
 template <class T>
 UClass* GetNativeClass(const FClassDescription& Description)
 {
-    UClass*& Cache = ObjectPrivate::NativeClassCache<T>;
-    if (Cache != nullptr && Cache->HasAnyClassFlags(CLASS_Constructed))
+    if (UClass* Built = FindBuiltNativeClass<T>())
     {
-        return Cache;
+        return Built;
     }
-    return ObjectPrivate::GetNativeClass(Cache, Description, ObjectPrivate::ClassLayoutOf<T>());
+    return ObjectPrivate::GetNativeClass(ObjectPrivate::NativeClassCache<T>, Description, ObjectPrivate::ClassLayoutOf<T>());
 }
 
 // The class getter of a dynamic class: finds the class object in its package, or creates it (as a

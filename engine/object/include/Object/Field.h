@@ -25,8 +25,18 @@ public:
 
     UStruct* GetSuperStruct() const { return SuperStruct; }
     void SetSuperStruct(UStruct* Super) { SuperStruct = Super; }
-    // True for this struct and the structs derived from it.
-    bool IsChildOf(const UStruct* Base) const;
+    // True for this struct and the structs derived from it. In the header: every cast asks it.
+    bool IsChildOf(const UStruct* Base) const
+    {
+        for (const UStruct* Struct = this; Struct != nullptr; Struct = Struct->SuperStruct)
+        {
+            if (Struct == Base)
+            {
+                return true;
+            }
+        }
+        return false;
+    }
 
     // This struct's own properties, in declaration order (those of the base are not included).
     const TArray<UProperty*>& GetProperties() const { return Properties; }

@@ -111,8 +111,6 @@ private:
     TArray<APawn*> QueuedPawns;
     TArray<UPrimitiveComponent*> QueuedComponents;
     bool bFlushing = false;
-    // While a tree is queued: the body of each tracked pawn, in the order of Pawns.
-    std::vector<const UPrimitiveComponent*> PawnBodies;
     struct FClassShape
     {
         const UClass* Class;
