@@ -4,6 +4,7 @@
 #include "WorldTestActors.h"
 
 #include "Core/Logging.h"
+#include "Object/Package.h"
 #include "World/BoxComponent.h"
 #include "World/CapsuleComponent.h"
 #include "World/Character.h"
@@ -142,6 +143,24 @@ TEST_F(FWorldTest, WorldContextLookupsFindTheWorldThroughOuters)
     EXPECT_EQ(Tree->GetWorld(), World);
     Second->DestroyWorld();
     EXPECT_EQ(UWorld::GetCurrentWorld(), nullptr);
+}
+
+// A component keeps the world its outers name, asked once; one outside every world follows the
+// current world, and one inside a default object has none.
+TEST_F(FWorldTest, AComponentsWorldIsThatOfItsOutersOrElseTheCurrentOne)
+{
+    ATreeActor* Tree = World->SpawnActor<ATreeActor>();
+    USceneComponent* Loose = NewObject<USceneComponent>(GetTransientPackage());
+    const auto* Defaults = ATreeActor::StaticClass()->GetDefaultObject<ATreeActor>();
+    EXPECT_EQ(Tree->Box->GetWorld(), World);
+    EXPECT_EQ(Loose->GetWorld(), World);
+    EXPECT_EQ(Defaults->Box->GetWorld(), nullptr);
+    UWorld* Second = UWorld::CreateWorld();
+    EXPECT_EQ(Tree->Box->GetWorld(), World);
+    EXPECT_EQ(Loose->GetWorld(), Second);
+    EXPECT_EQ(Defaults->Box->GetWorld(), nullptr);
+    Second->DestroyWorld();
+    EXPECT_EQ(Loose->GetWorld(), nullptr);
 }
 
 TEST_F(FWorldTest, TicksAdvanceTheClockAndBadDeltasAreRefused)

@@ -21,7 +21,13 @@ AActor* UActorComponent::GetOwner() const
 
 UWorld* UActorComponent::GetWorld() const
 {
-    return GetWorldFromContextObject(this);
+    // Every move asks: the world the outers name is found once. Without one, the current world
+    // stands in, and that may change.
+    if (WorldOfOuters == nullptr)
+    {
+        WorldOfOuters = FindWorldInOuters(this);
+    }
+    return WorldOfOuters != nullptr ? WorldOfOuters : GetWorldFromContextObject(this);
 }
 
 void UActorComponent::RegisterComponent()

@@ -62,20 +62,20 @@ void UWorld::DestroyWorld()
     }
 }
 
-UWorld* GetWorldFromContextObject(const UObject* WorldContextObject)
+namespace
 {
-    if (WorldContextObject == nullptr)
-    {
-        return CurrentWorld;
-    }
-    // One walk up the outers: the object itself or its first world outer, unless a default object
-    // or an archetype lies on the way.
+// One walk up the outers: the object itself or its first world outer (none without one), unless a
+// default object or an archetype lies on the way (bInTemplate).
+UWorld* WalkOutersToWorld(const UObject* Object, bool& bInTemplate)
+{
     const UClass* WorldClass = UWorld::StaticClass();
     UWorld* Found = nullptr;
-    for (const UObject* Current = WorldContextObject; Current != nullptr; Current = Current->GetOuter())
+    bInTemplate = false;
+    for (const UObject* Current = Object; Current != nullptr; Current = Current->GetOuter())
     {
         if (Current->HasAnyFlags(RF_ClassDefaultObject | RF_ArchetypeObject))
         {
+            bInTemplate = true;
             return nullptr;
         }
         if (Found == nullptr && Current->GetClass()->IsChildOf(WorldClass))
@@ -83,7 +83,25 @@ UWorld* GetWorldFromContextObject(const UObject* WorldContextObject)
             Found = static_cast<UWorld*>(const_cast<UObject*>(Current));
         }
     }
-    return Found != nullptr ? Found : CurrentWorld;
+    return Found;
+}
+} // namespace
+
+UWorld* GetWorldFromContextObject(const UObject* WorldContextObject)
+{
+    if (WorldContextObject == nullptr)
+    {
+        return CurrentWorld;
+    }
+    bool bInTemplate = false;
+    UWorld* Found = WalkOutersToWorld(WorldContextObject, bInTemplate);
+    return Found != nullptr || bInTemplate ? Found : CurrentWorld;
+}
+
+UWorld* FindWorldInOuters(const UObject* Object)
+{
+    bool bInTemplate = false;
+    return WalkOutersToWorld(Object, bInTemplate);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -41,4 +41,6 @@ private:
     static void Reflect(UClass* Class);
 
     bool bRegistered = false;
+    // FindWorldInOuters(this) once it named a world; none until then.
+    mutable UWorld* WorldOfOuters = nullptr;
 };

@@ -108,6 +108,10 @@ private:
 // and what lies inside them belong to no world: none, so that nothing is spawned, created or timed
 // in a world on their behalf (they would keep it alive past the world).
 UWorld* GetWorldFromContextObject(const UObject* WorldContextObject);
+// The first world among the object's outers (the object itself included); none when there is none or
+// a default object or an archetype lies on the way. An object's outers and template flags are set
+// when it is made, so the answer stands for the object's life.
+UWorld* FindWorldInOuters(const UObject* Object);
 
 template <class T>
 T* UWorld::SpawnActor(UClass* Class, const FTransform& Transform)
