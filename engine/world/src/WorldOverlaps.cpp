@@ -134,16 +134,11 @@ void FWorldOverlaps::QueueTree(USceneComponent* Component)
 
 void FWorldOverlaps::QueueCandidate(UPrimitiveComponent* Candidate)
 {
-    for (const FTrackedPawn& Tracked : Pawns)
+    if (APawn* Pawn = FindPawnOfBody(Candidate))
     {
-        if (IsBodyOf(Candidate, Tracked.Pawn))
-        {
-            QueuePawn(Tracked.Pawn);
-            return;
-        }
+        QueuePawn(Pawn);
     }
-    if ((Candidate->bGenerateOverlapEvents && HasQueryCollision(Candidate)) ||
-             (!Overlaps.IsEmpty() && FindOverlapOf(Candidate) != INDEX_NONE))
+    else if ((Candidate->bGenerateOverlapEvents && HasQueryCollision(Candidate)) || HasAnyOverlap(Candidate))
     {
         QueueComponent(Candidate);
     }
@@ -357,16 +352,16 @@ int32 FWorldOverlaps::FindOverlap(const UPrimitiveComponent* Component, const AA
     return INDEX_NONE;
 }
 
-int32 FWorldOverlaps::FindOverlapOf(const USceneComponent* Component) const
+bool FWorldOverlaps::HasAnyOverlap(const UPrimitiveComponent* Component) const
 {
-    for (int32 Index = 0; Index < Overlaps.Num(); ++Index)
+    for (const FOverlap& Overlap : Overlaps)
     {
-        if (Overlaps[Index].Component == Component)
+        if (Overlap.Component == Component)
         {
-            return Index;
+            return true;
         }
     }
-    return INDEX_NONE;
+    return false;
 }
 
 FWorldOverlaps::FTrackedPawn* FWorldOverlaps::FindTrackedPawn(const APawn* Pawn)
@@ -381,11 +376,11 @@ FWorldOverlaps::FTrackedPawn* FWorldOverlaps::FindTrackedPawn(const APawn* Pawn)
     return nullptr;
 }
 
-APawn* FWorldOverlaps::FindPawnOfBody(const USceneComponent* Component) const
+APawn* FWorldOverlaps::FindPawnOfBody(const UPrimitiveComponent* Component) const
 {
     for (const FTrackedPawn& Tracked : Pawns)
     {
-        if (BodyOf(Tracked.Pawn) == Component)
+        if (IsBodyOf(Component, Tracked.Pawn))
         {
             return Tracked.Pawn;
         }

@@ -96,11 +96,11 @@ private:
     // kept per class until the next collection.
     bool HasShape(const UClass* Class);
     int32 FindOverlap(const UPrimitiveComponent* Component, const AActor* Pawn) const;
-    // The first overlap of the component with any pawn.
-    int32 FindOverlapOf(const USceneComponent* Component) const;
+    // Whether the component overlaps any pawn now.
+    bool HasAnyOverlap(const UPrimitiveComponent* Component) const;
     FTrackedPawn* FindTrackedPawn(const APawn* Pawn);
     // The pawn whose body Component is, if any.
-    APawn* FindPawnOfBody(const USceneComponent* Component) const;
+    APawn* FindPawnOfBody(const UPrimitiveComponent* Component) const;
     // Drops overlaps and pawns of which something is destroyed.
     void DropDestroyed();
     static void Dispatch(const FEvent& Event);
