@@ -366,18 +366,12 @@ void FTimerManager::Place(const FEntry& Entry, double ExpireTime, float Period)
     if (ExpireTime == RunningTime)
     {
         // Due at the time whose calls are being made: it joins them, after the calls already due.
-        for (const FRunningGroup& Running : RunningGroups)
+        int32 GroupIndex = RunningGroupOf(Period);
+        if (GroupIndex == None)
         {
-            if (Groups[static_cast<std::size_t>(Running.Group)].Period == Period)
-            {
-                AddEntry(Running.Group, Entry);
-                ++RunningChanges;
-                return;
-            }
+            GroupIndex = NewGroup(Period);
+            AddRunning(GroupIndex);
         }
-        const int32 GroupIndex = NewGroup(Period);
-        GroupIsRunning[static_cast<std::size_t>(GroupIndex)] = 1;
-        RunningGroups.push_back(FRunningGroup{GroupIndex, 0});
         AddEntry(GroupIndex, Entry);
         ++RunningChanges;
         return;
@@ -465,29 +459,23 @@ void FTimerManager::MergeInto(int32 Target, int32 Source)
     FGroup& Into = Groups[static_cast<std::size_t>(Target)];
     FGroup& From = Groups[static_cast<std::size_t>(Source)];
     const auto Earlier = [](const FEntry& A, const FEntry& B) { return A.Order < B.Order; };
-    if (Into.Entries.empty() || From.Entries.empty() || Earlier(Into.Entries.back(), From.Entries.front()))
-    {
-        for (const FEntry& Entry : From.Entries)
-        {
-            if (Entry.Object != nullptr)
-            {
-                AddEntry(Target, Entry);
-            }
-        }
-    }
-    else
+    // The entries to add after those of Target: Source's when they were all set later, else both
+    // groups' in the order of setting, Target emptied first.
+    const std::vector<FEntry>* Added = &From.Entries;
+    if (!(Into.Entries.empty() || From.Entries.empty() || Earlier(Into.Entries.back(), From.Entries.front())))
     {
         MergeScratch.clear();
         std::merge(Into.Entries.begin(), Into.Entries.end(), From.Entries.begin(), From.Entries.end(),
                    std::back_inserter(MergeScratch), Earlier);
         Into.Entries.clear();
         Into.NumLive = 0;
-        for (const FEntry& Entry : MergeScratch)
+        Added = &MergeScratch;
+    }
+    for (const FEntry& Entry : *Added)
+    {
+        if (Entry.Object != nullptr)
         {
-            if (Entry.Object != nullptr)
-            {
-                AddEntry(Target, Entry);
-            }
+            AddEntry(Target, Entry);
         }
     }
     FreeGroup(Source);
@@ -847,15 +835,29 @@ void FTimerManager::RunDueGroups()
 
 void FTimerManager::StartRunning(int32 GroupIndex)
 {
-    const float Period = Groups[static_cast<std::size_t>(GroupIndex)].Period;
+    const int32 Running = RunningGroupOf(Groups[static_cast<std::size_t>(GroupIndex)].Period);
+    if (Running != None)
+    {
+        MergeInto(Running, GroupIndex);
+        return;
+    }
+    AddRunning(GroupIndex);
+}
+
+int32 FTimerManager::RunningGroupOf(float Period) const
+{
     for (const FRunningGroup& Running : RunningGroups)
     {
         if (Groups[static_cast<std::size_t>(Running.Group)].Period == Period)
         {
-            MergeInto(Running.Group, GroupIndex);
-            return;
+            return Running.Group;
         }
     }
+    return None;
+}
+
+void FTimerManager::AddRunning(int32 GroupIndex)
+{
     GroupIsRunning[static_cast<std::size_t>(GroupIndex)] = 1;
     RunningGroups.push_back(FRunningGroup{GroupIndex, 0});
 }

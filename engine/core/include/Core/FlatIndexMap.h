@@ -18,22 +18,7 @@ public:
     // The index of the key, or None.
     int32 Find(const K& Key) const
     {
-        if (Count == 0)
-        {
-            return None;
-        }
-        for (std::size_t At = Home(Key);; At = (At + 1) & Mask())
-        {
-            const FBucket& Bucket = Buckets[At];
-            if (Bucket.Value == None)
-            {
-                return None;
-            }
-            if (Bucket.Key == Key)
-            {
-                return Bucket.Value;
-            }
-        }
+        return Count == 0 ? None : Buckets[Probe(Key)].Value;
     }
 
     // The index stored for the key, None when the key was added by this call; the caller sets it
@@ -44,17 +29,13 @@ public:
         {
             Grow();
         }
-        std::size_t At = Home(Key);
-        while (Buckets[At].Value != None && !(Buckets[At].Key == Key))
+        FBucket& Bucket = Buckets[Probe(Key)];
+        if (Bucket.Value == None)
         {
-            At = (At + 1) & Mask();
-        }
-        if (Buckets[At].Value == None)
-        {
-            Buckets[At].Key = Key;
+            Bucket.Key = Key;
             ++Count;
         }
-        return Buckets[At].Value;
+        return Bucket.Value;
     }
 
     void Remove(const K& Key)
@@ -63,17 +44,10 @@ public:
         {
             return;
         }
-        std::size_t Hole = Home(Key);
-        for (;; Hole = (Hole + 1) & Mask())
+        std::size_t Hole = Probe(Key);
+        if (Buckets[Hole].Value == None)
         {
-            if (Buckets[Hole].Value == None)
-            {
-                return;
-            }
-            if (Buckets[Hole].Key == Key)
-            {
-                break;
-            }
+            return;
         }
         // Later keys of the run move back into the hole unless their home lies after it, so that no
         // search meets an empty bucket before its key.
@@ -101,6 +75,16 @@ private:
 
     std::size_t Mask() const { return Buckets.size() - 1; }
     std::size_t Home(const K& Key) const { return static_cast<std::size_t>(Hash()(Key) >> 32) & Mask(); }
+    // The key's bucket, or the empty one where its search ends (the array is never full).
+    std::size_t Probe(const K& Key) const
+    {
+        std::size_t At = Home(Key);
+        while (Buckets[At].Value != None && !(Buckets[At].Key == Key))
+        {
+            At = (At + 1) & Mask();
+        }
+        return At;
+    }
 
     void Grow()
     {

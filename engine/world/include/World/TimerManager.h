@@ -218,6 +218,9 @@ private:
     void RunDueGroups();
     // Among the groups due together, one per period: a second one of a period is merged into it.
     void StartRunning(int32 GroupIndex);
+    // The running group of the period, or INDEX_NONE.
+    int32 RunningGroupOf(float Period) const;
+    void AddRunning(int32 GroupIndex);
     // The running group whose next live entry was set first, or INDEX_NONE when all are done.
     int32 PickInTieOrder();
     void Call(const FEntry& Entry);
