@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <ostream>
 
@@ -60,6 +61,21 @@ TEST(Rotation, TurnsAxesByEachAngle)
         const FQuat Quat = Case.Rotation.Quaternion();
         ExpectNear(Quat.RotateVector(Case.Input), Case.Expected);
         ExpectNear(Quat.UnrotateVector(Case.Expected), Case.Input);
+    }
+}
+
+TEST(Rotation, NoRotationIsTheIdentityBitForBit)
+{
+    // (0, 0, 0) is answered without the trigonometry; the zeros of other signs take the general way.
+    const FRotator Zeros[] = {{0.0f, 0.0f, 0.0f}, {-0.0f, 0.0f, 0.0f}, {0.0f, -0.0f, 0.0f}, {0.0f, 0.0f, -0.0f}, {-0.0f, -0.0f, -0.0f}};
+    for (const FRotator& Zero : Zeros)
+    {
+        SCOPED_TRACE(testing::Message() << std::signbit(Zero.Pitch) << std::signbit(Zero.Yaw) << std::signbit(Zero.Roll));
+        const FQuat Quat(Zero);
+        EXPECT_EQ(std::bit_cast<uint32>(Quat.X), 0u);
+        EXPECT_EQ(std::bit_cast<uint32>(Quat.Y), 0u);
+        EXPECT_EQ(std::bit_cast<uint32>(Quat.Z), 0u);
+        EXPECT_EQ(Quat.W, 1.0f);
     }
 }
 

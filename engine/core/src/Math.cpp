@@ -1,6 +1,5 @@
 #include "Core/Math.h"
 
-#include <bit>
 #include <cmath>
 
 namespace
@@ -90,27 +89,9 @@ bool FRotator::Equals(const FRotator& R, float Tolerance) const
 
 // Positive pitch lifts X towards Z and positive roll lowers Y towards -Z, which in right-handed
 // terms are turns by -pitch about Y and by -roll about X.
-namespace
+FQuat FQuat::OfAngles(float Pitch, float Yaw, float Roll)
 {
-FQuat RotatorToQuat(const FRotator& Rotator)
-{
-    return AxisRotation({0.0f, 0.0f, 1.0f}, Rotator.Yaw) * AxisRotation({0.0f, 1.0f, 0.0f}, -Rotator.Pitch) *
-           AxisRotation({1.0f, 0.0f, 0.0f}, -Rotator.Roll);
-}
-
-bool IsPositiveZero(float Value)
-{
-    return std::bit_cast<uint32>(Value) == 0u;
-}
-} // namespace
-
-FQuat::FQuat(const FRotator& Rotator)
-{
-    // Most rotations are none at all: the quaternion of (0, 0, 0), worked out once, bit for bit as
-    // the general way gives it.
-    static const FQuat OfZero = RotatorToQuat(FRotator(0.0f, 0.0f, 0.0f));
-    *this = IsPositiveZero(Rotator.Pitch) && IsPositiveZero(Rotator.Yaw) && IsPositiveZero(Rotator.Roll) ? OfZero
-                                                                                                          : RotatorToQuat(Rotator);
+    return AxisRotation({0.0f, 0.0f, 1.0f}, Yaw) * AxisRotation({0.0f, 1.0f, 0.0f}, -Pitch) * AxisRotation({1.0f, 0.0f, 0.0f}, -Roll);
 }
 
 FRotator FQuat::Rotator() const
@@ -166,11 +147,6 @@ bool FQuat::Equals(const FQuat& Q, float Tolerance) const
 }
 
 // --- FTransform ---
-
-FTransform::FTransform(const FRotator& InRotation, const FVector& InTranslation, const FVector& InScale3D)
-    : Rotation(InRotation), Translation(InTranslation), Scale3D(InScale3D)
-{
-}
 
 FVector FTransform::TransformPosition(const FVector& Position) const
 {

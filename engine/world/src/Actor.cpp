@@ -227,15 +227,6 @@ bool AActor::K2_SetActorLocationAndRotation(FVector NewLocation, FRotator NewRot
     return true;
 }
 
-void AActor::K2_SetActorRelativeLocation(FVector NewRelativeLocation, bool, FHitResult& SweepHitResult, bool)
-{
-    SweepHitResult = FHitResult();
-    if (RootComponent != nullptr)
-    {
-        RootComponent->SetRelativeLocation(NewRelativeLocation);
-    }
-}
-
 void AActor::SetActorRelativeScale3D(FVector NewRelativeScale)
 {
     if (RootComponent != nullptr)

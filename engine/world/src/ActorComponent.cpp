@@ -19,14 +19,9 @@ AActor* UActorComponent::GetOwner() const
     return Cast<AActor>(GetOuter());
 }
 
-UWorld* UActorComponent::GetWorld() const
+UWorld* UActorComponent::FindWorld() const
 {
-    // Every move asks: the world the outers name is found once. Without one, the current world
-    // stands in, and that may change.
-    if (WorldOfOuters == nullptr)
-    {
-        WorldOfOuters = FindWorldInOuters(this);
-    }
+    WorldOfOuters = FindWorldInOuters(this);
     return WorldOfOuters != nullptr ? WorldOfOuters : GetWorldFromContextObject(this);
 }
 

@@ -40,8 +40,8 @@ bool UKismetSystemLibrary::K2_IsValidTimerHandle(FTimerHandle Handle)
     return Handle.IsValid();
 }
 
-void UKismetSystemLibrary::PrintString(const UObject*, const FString& InString, bool bPrintToScreen, bool bPrintToLog,
-                                       FLinearColor TextColor, float Duration)
+void UKismetSystemLibrary::Print(const FString& InString, bool bPrintToScreen, bool bPrintToLog, FLinearColor TextColor,
+                                 float Duration)
 {
 #if ENGINE_SHIPPING
     static_cast<void>(InString);

@@ -180,22 +180,11 @@ void USceneComponent::OnOwnerDestroyed()
 // ---------------------------------------------------------------------------------------------
 // Transforms
 
-FTransform USceneComponent::GetRelativeTransform() const
-{
-    return FTransform(RelativeRotation, RelativeLocation, RelativeScale3D);
-}
-
 void USceneComponent::SetRelativeTransform(const FTransform& NewTransform)
 {
     RelativeLocation = NewTransform.GetLocation();
     RelativeRotation = NewTransform.Rotator();
     RelativeScale3D = NewTransform.GetScale3D();
-    UpdateOverlaps();
-}
-
-void USceneComponent::SetRelativeLocation(const FVector& NewLocation)
-{
-    RelativeLocation = NewLocation;
     UpdateOverlaps();
 }
 

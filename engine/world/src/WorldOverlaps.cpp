@@ -116,7 +116,7 @@ void FWorldOverlaps::Tick()
     Flush();
 }
 
-void FWorldOverlaps::QueueTree(USceneComponent* Component)
+inline void FWorldOverlaps::QueueTree(USceneComponent* Component)
 {
     if (Component->OverlapCandidatesGeneration != USceneComponent::TreeGeneration)
     {
@@ -132,7 +132,7 @@ void FWorldOverlaps::QueueTree(USceneComponent* Component)
     }
 }
 
-void FWorldOverlaps::QueueCandidate(UPrimitiveComponent* Candidate)
+inline void FWorldOverlaps::QueueCandidate(UPrimitiveComponent* Candidate)
 {
     if (APawn* Pawn = FindPawnOfBody(Candidate))
     {
@@ -352,7 +352,7 @@ int32 FWorldOverlaps::FindOverlap(const UPrimitiveComponent* Component, const AA
     return INDEX_NONE;
 }
 
-bool FWorldOverlaps::HasAnyOverlap(const UPrimitiveComponent* Component) const
+inline bool FWorldOverlaps::HasAnyOverlap(const UPrimitiveComponent* Component) const
 {
     for (const FOverlap& Overlap : Overlaps)
     {
@@ -376,7 +376,7 @@ FWorldOverlaps::FTrackedPawn* FWorldOverlaps::FindTrackedPawn(const APawn* Pawn)
     return nullptr;
 }
 
-APawn* FWorldOverlaps::FindPawnOfBody(const UPrimitiveComponent* Component) const
+inline APawn* FWorldOverlaps::FindPawnOfBody(const UPrimitiveComponent* Component) const
 {
     for (const FTrackedPawn& Tracked : Pawns)
     {

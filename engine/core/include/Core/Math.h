@@ -2,6 +2,8 @@
 
 #include "Core/Types.h"
 
+#include <bit>
+
 // Single precision throughout: every intermediate value is a float.
 
 struct FVector
@@ -85,7 +87,12 @@ struct FQuat
 
     constexpr FQuat() = default;
     constexpr FQuat(float InX, float InY, float InZ, float InW) : X(InX), Y(InY), Z(InZ), W(InW) {}
-    explicit FQuat(const FRotator& Rotator);
+    // Most rotations are none at all: (0, 0, 0) gives the identity without the trigonometry, bit for
+    // bit what the general way gives for it.
+    explicit FQuat(const FRotator& Rotator)
+        : FQuat(IsNoRotation(Rotator) ? Identity : OfAngles(Rotator.Pitch, Rotator.Yaw, Rotator.Roll))
+    {
+    }
 
     static const FQuat Identity;
 
@@ -102,6 +109,16 @@ struct FQuat
     bool Equals(const FQuat& Q, float Tolerance) const;
 
     friend constexpr bool operator==(const FQuat&, const FQuat&) = default;
+
+private:
+    // Positive zeros, asked of their bits in one comparison; other zeros take the general way.
+    static bool IsNoRotation(const FRotator& Rotator)
+    {
+        return (std::bit_cast<uint32>(Rotator.Pitch) | std::bit_cast<uint32>(Rotator.Yaw) | std::bit_cast<uint32>(Rotator.Roll)) == 0u;
+    }
+    // The general way. Arithmetic alone, so a caller that keeps only another part of a transform
+    // (its location, say) has the rotation left out.
+    [[gnu::const]] static FQuat OfAngles(float Pitch, float Yaw, float Roll);
 };
 
 inline constexpr FQuat FQuat::Identity{0.0f, 0.0f, 0.0f, 1.0f};
@@ -114,7 +131,10 @@ struct FTransform
     FVector Scale3D = FVector::OneVector;
 
     FTransform() = default;
-    FTransform(const FRotator& InRotation, const FVector& InTranslation, const FVector& InScale3D = FVector::OneVector);
+    FTransform(const FRotator& InRotation, const FVector& InTranslation, const FVector& InScale3D = FVector::OneVector)
+        : Rotation(InRotation), Translation(InTranslation), Scale3D(InScale3D)
+    {
+    }
     FTransform(const FQuat& InRotation, const FVector& InTranslation, const FVector& InScale3D = FVector::OneVector)
         : Rotation(InRotation), Translation(InTranslation), Scale3D(InScale3D)
     {

@@ -7,9 +7,9 @@
 #include "World/ActorComponent.h"
 #include "World/EngineTypes.h"
 #include "World/HitResult.h"
+#include "World/SceneComponent.h"
 
 class FObjectInstancingGraph;
-class USceneComponent;
 class UWorld;
 
 // An actor's per-frame tick settings. Nothing in this engine ticks per frame; the settings are kept
@@ -90,7 +90,16 @@ public:
     bool K2_SetActorLocation(FVector NewLocation, bool bSweep, FHitResult& SweepHitResult, bool bTeleport);
     bool K2_SetActorLocationAndRotation(FVector NewLocation, FRotator NewRotation, bool bSweep, FHitResult& SweepHitResult,
                                         bool bTeleport);
-    void K2_SetActorRelativeLocation(FVector NewRelativeLocation, bool bSweep, FHitResult& SweepHitResult, bool bTeleport);
+    // Inline: glides call it on every step, and a caller's unused hit result is then not even reset.
+    void K2_SetActorRelativeLocation(FVector NewRelativeLocation, [[maybe_unused]] bool bSweep, FHitResult& SweepHitResult,
+                                     [[maybe_unused]] bool bTeleport)
+    {
+        SweepHitResult = FHitResult();
+        if (RootComponent != nullptr)
+        {
+            RootComponent->SetRelativeLocation(NewRelativeLocation);
+        }
+    }
     void SetActorRelativeScale3D(FVector NewRelativeScale);
     void SetActorHiddenInGame(bool bNewHidden);
     bool IsHidden() const { return bHidden; }

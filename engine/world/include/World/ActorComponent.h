@@ -18,7 +18,9 @@ public:
 
     // The actor it belongs to: its outer, when that is an actor.
     AActor* GetOwner() const;
-    UWorld* GetWorld() const;
+    // Every move asks: the world the outers name is found once. Without one, the current world stands
+    // in, and that may change.
+    UWorld* GetWorld() const { return WorldOfOuters != nullptr ? WorldOfOuters : FindWorld(); }
 
     // Brings the component into its owner's world, once (AActor::AddComponent does it for the
     // components it adds). Nothing happens for a component pending destruction or without an owner
@@ -39,6 +41,8 @@ protected:
 
 private:
     static void Reflect(UClass* Class);
+
+    UWorld* FindWorld() const;
 
     bool bRegistered = false;
     // FindWorldInOuters(this) once it named a world; none until then.

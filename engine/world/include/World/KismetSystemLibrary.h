@@ -22,13 +22,24 @@ public:
     static bool K2_IsValidTimerHandle(FTimerHandle Handle);
 
     // Debug output: to the on-screen messages (with colour and duration) and to the log
-    // (LogBlueprintUserMessages, Log), each when asked. The shipping build discards both.
-    static void PrintString(const UObject* WorldContextObject, const FString& InString, bool bPrintToScreen,
-                            bool bPrintToLog, FLinearColor TextColor, float Duration);
+    // (LogBlueprintUserMessages, Log), each when asked. The shipping build discards both. Inline, so
+    // that a print with both outputs off, which scripts leave in their hot paths, costs nothing, not
+    // even the making of its text.
+    static void PrintString([[maybe_unused]] const UObject* WorldContextObject, const FString& InString, bool bPrintToScreen,
+                            bool bPrintToLog, FLinearColor TextColor, float Duration)
+    {
+        if (bPrintToScreen || bPrintToLog)
+        {
+            Print(InString, bPrintToScreen, bPrintToLog, TextColor, Duration);
+        }
+    }
 
     // The validity test: the object is set and not pending destruction.
     static bool IsValid(const UObject* Object);
 
     // The object's name; empty for none.
     static FString GetDisplayName(const UObject* Object);
+
+private:
+    static void Print(const FString& InString, bool bPrintToScreen, bool bPrintToLog, FLinearColor TextColor, float Duration);
 };

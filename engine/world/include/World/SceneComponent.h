@@ -47,9 +47,15 @@ public:
     // worked out from the shape of any tree is worked out again.
     static void ForgetTreeShapes() { ++TreeGeneration; }
 
-    FTransform GetRelativeTransform() const;
+    // Inline, as the moves below: scripts that glide call them on every step, and what a caller leaves
+    // unused of the transform (the rotation, say) is then never worked out.
+    FTransform GetRelativeTransform() const { return FTransform(RelativeRotation, RelativeLocation, RelativeScale3D); }
     void SetRelativeTransform(const FTransform& NewTransform);
-    void SetRelativeLocation(const FVector& NewLocation);
+    void SetRelativeLocation(const FVector& NewLocation)
+    {
+        RelativeLocation = NewLocation;
+        UpdateOverlaps();
+    }
     void SetRelativeRotation(const FRotator& NewRotation);
     void SetRelativeScale3D(const FVector& NewScale);
     // The script form; nothing sweeps, so the hit result is reset to its default.

@@ -78,9 +78,11 @@ private:
     };
 
     // Queues what Component's move touches: the pawns whose bodies are in its tree, its primitives
-    // that can overlap or overlap now (a move of the others changes nothing).
-    void QueueTree(USceneComponent* Component);
-    void QueueCandidate(UPrimitiveComponent* Candidate);
+    // that can overlap or overlap now (a move of the others changes nothing). Inline (with the tests
+    // they make) into UpdateComponent: most moves queue nothing, and then the calls were most of their
+    // cost.
+    inline void QueueTree(USceneComponent* Component);
+    inline void QueueCandidate(UPrimitiveComponent* Candidate);
     // The primitives of Component's tree a move may concern: those with a shape, and those that are
     // their actor's root (a pawn's body is one), in the order GetSelfAndDescendants gives. Found
     // once for a shape of the tree and kept in its top component, so that a move touches no other.
@@ -97,10 +99,10 @@ private:
     bool HasShape(const UClass* Class);
     int32 FindOverlap(const UPrimitiveComponent* Component, const AActor* Pawn) const;
     // Whether the component overlaps any pawn now.
-    bool HasAnyOverlap(const UPrimitiveComponent* Component) const;
+    inline bool HasAnyOverlap(const UPrimitiveComponent* Component) const;
     FTrackedPawn* FindTrackedPawn(const APawn* Pawn);
     // The pawn whose body Component is, if any.
-    APawn* FindPawnOfBody(const UPrimitiveComponent* Component) const;
+    inline APawn* FindPawnOfBody(const UPrimitiveComponent* Component) const;
     // Drops overlaps and pawns of which something is destroyed.
     void DropDestroyed();
     static void Dispatch(const FEvent& Event);
