@@ -3,6 +3,9 @@
 #include "EngineReflection.h"
 #include "Object/Function.h"
 #include "Object/GarbageCollection.h"
+#include "World/Actor.h"
+#include "World/PrimitiveComponent.h"
+#include "World/SceneComponent.h"
 #include "World/WorldLog.h"
 
 #include <algorithm>
@@ -32,14 +35,57 @@ constexpr int32 MinParkedToRelease = 1024;
 constexpr std::size_t EmptyLanesToRelease = 64;
 constexpr std::size_t FirstRingSize = 4;
 
-// Asks for the object's first and last bytes of its base: where the call finds its class and whether
-// it is pending destruction, which may lie in two cache lines. Null (a cleared timer's) is asked for
-// too: asking never faults, and a test costs more than the odd request for nothing.
+inline void PrefetchBytes(const void* Start, std::size_t Bytes)
+{
+    const std::uintptr_t Address = reinterpret_cast<std::uintptr_t>(Start);
+    for (std::size_t Offset = 0; Offset < Bytes; Offset += 64)
+    {
+        __builtin_prefetch(reinterpret_cast<const void*>(Address + Offset));
+    }
+    __builtin_prefetch(reinterpret_cast<const void*>(Address + Bytes - 1));
+}
+
+// Asks for the object's base: where the call finds its class and whether it is pending destruction,
+// which may lie in two cache lines. Null (a cleared timer's) is asked for too: asking never faults,
+// and a test costs more than the odd request for nothing.
 inline void PrefetchObject(const UObject* Object)
 {
-    const std::uintptr_t Address = reinterpret_cast<std::uintptr_t>(Object);
-    __builtin_prefetch(reinterpret_cast<const void*>(Address));
-    __builtin_prefetch(reinterpret_cast<const void*>(Address + sizeof(UObject) - 1));
+    PrefetchBytes(Object, sizeof(UObject));
+}
+
+// The calls of a big group are mostly calls on actors that move them. Ahead of each call its memory
+// is asked for in three stages, each reading only what the one before asked for: the object's base;
+// then an actor's own first fields and its root component's scene part; then, of the shapes a move
+// of that root updates, the first one's overlap settings.
+
+// The bytes of an actor asked for: its actor part and the first of the fields its class adds.
+constexpr std::size_t ActorBytesAskedFor = sizeof(AActor) + 128;
+
+inline const AActor* ActorOf(const UObject* Object)
+{
+    return Object != nullptr ? Cast<AActor>(Object) : nullptr;
+}
+
+inline void PrefetchActorAndRoot(const UObject* Object)
+{
+    if (const AActor* Actor = ActorOf(Object))
+    {
+        PrefetchBytes(Actor, ActorBytesAskedFor);
+        if (const USceneComponent* Root = Actor->GetRootComponent())
+        {
+            PrefetchBytes(Root, sizeof(USceneComponent));
+        }
+    }
+}
+
+inline void PrefetchShapeSettings(const UObject* Object)
+{
+    const AActor* Actor = ActorOf(Object);
+    const USceneComponent* Root = Actor != nullptr ? Actor->GetRootComponent() : nullptr;
+    if (const UPrimitiveComponent* Shape = Root != nullptr ? Root->GetFirstOverlapCandidate() : nullptr)
+    {
+        __builtin_prefetch(&Shape->bGenerateOverlapEvents);
+    }
 }
 
 // An index from the free list, or that of a new element.
@@ -70,8 +116,8 @@ uint32 PeriodBits(float Period)
 {
     return std::bit_cast<uint32>(Period);
 }
-// How many calls ahead of the one being made a group's objects are asked for.
-constexpr std::size_t PrefetchDistance = 8;
+// How many calls apart the stages of asking for a group's objects are.
+constexpr std::size_t PrefetchDistance = 4;
 // How many groups ahead of the one due a long lane's groups are asked for, in two stages.
 constexpr uint64 GroupPrefetchDistance = 8;
 
@@ -797,9 +843,11 @@ void FTimerManager::RunDueGroups()
                 const uint32 Seen = RunningChanges;
                 while (Next < Count && RunningChanges == Seen)
                 {
-                    // The objects of a big group are far apart: the one called a few entries on is
+                    // The objects of a big group are far apart: those called a few entries on are
                     // asked for now (near the end, the last one again: a branch here costs more).
-                    PrefetchObject(Entries[std::min(Next + PrefetchDistance, Count - 1)].Object);
+                    PrefetchObject(Entries[std::min(Next + 3 * PrefetchDistance, Count - 1)].Object);
+                    PrefetchActorAndRoot(Entries[std::min(Next + 2 * PrefetchDistance, Count - 1)].Object);
+                    PrefetchShapeSettings(Entries[std::min(Next + PrefetchDistance, Count - 1)].Object);
                     const FEntry& Entry = Entries[Next++];
                     if (Entry.Object != nullptr)
                     {

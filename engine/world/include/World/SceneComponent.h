@@ -79,6 +79,12 @@ public:
     void SetVisibility(bool bNewVisibility, bool bPropagateToChildren = false);
     void SetHiddenInGame(bool bNewHidden, bool bPropagateToChildren = false);
     bool IsVisible() const { return bVisible; }
+    // The first shape a move of this component updates the overlaps of, while what was found for
+    // its tree still holds (none otherwise): for asking for its memory ahead of a move.
+    const UPrimitiveComponent* GetFirstOverlapCandidate() const
+    {
+        return OverlapCandidatesGeneration == TreeGeneration ? FirstOverlapCandidate : nullptr;
+    }
 
     // Reflected settings, under the engine's names. Writing them directly places the component at
     // once: nothing is cached (but overlaps wait for the next move; see UpdateOverlaps).
