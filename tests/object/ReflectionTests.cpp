@@ -3,10 +3,24 @@
 
 #include "Object/CoreStructs.h"
 #include "Object/Function.h"
+#include "Object/ObjectGlobals.h"
 #include "Object/Property.h"
 
 namespace
 {
+// A dynamic class derived from another: both are rebuilt after every reset, so a test may give them
+// functions.
+class UDeferredThingChild : public UDeferredThing
+{
+public:
+    using UDeferredThing::UDeferredThing;
+    static UClass* StaticClass()
+    {
+        return GetDynamicClass<UDeferredThingChild>(
+            {.Package = "/Game/Tests/DeferredThingChild", .Name = "DeferredThingChild_C", .SuperClass = &UDeferredThing::StaticClass});
+    }
+};
+
 struct FParamCase
 {
     const char* Name;
@@ -115,6 +129,24 @@ TEST_F(ReflectionTest, FunctionsAreFoundOnTheClassAndItsBases)
     EXPECT_EQ(Derived->FindFunctionByName("add"), UCallTarget::StaticClass()->FindFunctionByName("Add"));
     EXPECT_EQ(Derived->FindFunctionByName("Add", false), nullptr);
     EXPECT_EQ(Derived->FindFunctionByName("Missing"), nullptr);
+}
+
+// A lookup answered once is not answered so again once a class of the chain, the base here, got a
+// function since.
+TEST_F(ReflectionTest, AFunctionABaseGetsLaterIsFoundFromTheDerivedClass)
+{
+    UClass* Base = UDeferredThing::StaticClass();
+    UClass* Child = UDeferredThingChild::StaticClass();
+    EXPECT_EQ(Child->FindFunctionByName("Late"), nullptr);
+    EXPECT_EQ(Child->FindFunctionByName("Late"), nullptr);
+    auto* Late = static_cast<UFunction*>(StaticConstructObject(UFunction::StaticClass(), Base, FName("Late"), RF_Public));
+    Base->AddFunction(Late);
+    EXPECT_EQ(Child->FindFunctionByName("Late"), Late);
+    EXPECT_EQ(Child->FindFunctionByName("Late", false), nullptr);
+    auto* Override = static_cast<UFunction*>(StaticConstructObject(UFunction::StaticClass(), Child, FName("Late"), RF_Public));
+    Child->AddFunction(Override);
+    EXPECT_EQ(Child->FindFunctionByName("late"), Override);
+    EXPECT_EQ(Base->FindFunctionByName("Late"), Late);
 }
 
 TEST_F(ReflectionTest, InnerPropertiesHaveNoFlags)

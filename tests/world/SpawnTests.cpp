@@ -145,22 +145,30 @@ TEST_F(FWorldTest, WorldContextLookupsFindTheWorldThroughOuters)
     EXPECT_EQ(UWorld::GetCurrentWorld(), nullptr);
 }
 
-// A component keeps the world its outers name, asked once; one outside every world follows the
-// current world, and one inside a default object has none.
+// An actor or a component keeps the world its outers name, asked once; one outside every world
+// follows the current world, and one inside a default object has none.
 TEST_F(FWorldTest, AComponentsWorldIsThatOfItsOutersOrElseTheCurrentOne)
 {
     ATreeActor* Tree = World->SpawnActor<ATreeActor>();
     USceneComponent* Loose = NewObject<USceneComponent>(GetTransientPackage());
+    ATreeActor* LooseActor = NewObject<ATreeActor>(GetTransientPackage());
     const auto* Defaults = ATreeActor::StaticClass()->GetDefaultObject<ATreeActor>();
     EXPECT_EQ(Tree->Box->GetWorld(), World);
     EXPECT_EQ(Loose->GetWorld(), World);
+    EXPECT_EQ(GetWorldFromContextObject(LooseActor), World);
     EXPECT_EQ(Defaults->Box->GetWorld(), nullptr);
+    EXPECT_EQ(GetWorldFromContextObject(Defaults), nullptr);
     UWorld* Second = UWorld::CreateWorld();
     EXPECT_EQ(Tree->Box->GetWorld(), World);
+    EXPECT_EQ(GetWorldFromContextObject(Tree), World);
     EXPECT_EQ(Loose->GetWorld(), Second);
+    EXPECT_EQ(GetWorldFromContextObject(LooseActor), Second);
+    EXPECT_EQ(LooseActor->Box->GetWorld(), Second);
     EXPECT_EQ(Defaults->Box->GetWorld(), nullptr);
+    EXPECT_EQ(GetWorldFromContextObject(Defaults), nullptr);
     Second->DestroyWorld();
     EXPECT_EQ(Loose->GetWorld(), nullptr);
+    EXPECT_EQ(LooseActor->GetWorld(), nullptr);
 }
 
 TEST_F(FWorldTest, TicksAdvanceTheClockAndBadDeltasAreRefused)

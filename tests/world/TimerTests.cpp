@@ -437,6 +437,22 @@ TEST_F(FTimerTest, AFunctionWithParametersOrNoObjectIsRefused)
     EXPECT_EQ(World->GetTimerManager().GetNumActiveTimers(), 0);
 }
 
+// Texts given one after another, some alike in length and last letter: each names its own function
+// (in any case), or none.
+TEST_F(FTimerTest, EachTextNamesItsOwnFunctionWhateverTheTextsGivenBefore)
+{
+    FScopedLogCapture Log;
+    const char* const Texts[] = {"TickA", "TockA", "TickB", "TickA", "ticka", "TockA", "TickC"};
+    for (const char* Text : Texts)
+    {
+        Set(Text, 0.1f, false);
+    }
+    EXPECT_EQ(Log.Count("SetTimer: TimerProbe_0 has no function 'TockA'; no timer set"), 2);
+    EXPECT_EQ(World->GetTimerManager().GetNumActiveTimers(), 3);
+    World->Tick(0.1f);
+    EXPECT_EQ(Probe->Log, "BAC");
+}
+
 TEST_F(FTimerTest, ATimerCallsTheFunctionAsTheObjectsClassOverridesIt)
 {
     ADerivedTimerProbe* Derived = World->SpawnActor<ADerivedTimerProbe>();

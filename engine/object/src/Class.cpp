@@ -35,23 +35,29 @@ UObject* UClass::GetDefaultObject(bool bCreateIfNeeded)
     return ClassDefaultObject;
 }
 
-UFunction* UClass::FindFunctionByName(FName Name, bool bIncludeSuper) const
+UFunction* UClass::LookUpFunction(FName Name, bool bIncludeSuper) const
 {
-    for (const UClass* Class = this; Class != nullptr; Class = bIncludeSuper ? Class->GetSuperClass() : nullptr)
+    UFunction* Function = nullptr;
+    for (const UClass* Class = this; Class != nullptr && Function == nullptr; Class = bIncludeSuper ? Class->GetSuperClass() : nullptr)
     {
         const auto Found = Class->FunctionMap.find(Name);
-        if (Found != Class->FunctionMap.end())
-        {
-            return Found->second;
-        }
+        Function = Found != Class->FunctionMap.end() ? Found->second : nullptr;
     }
-    return nullptr;
+    // Until its reflection is built, a class may still get its base and functions.
+    if (bIncludeSuper && HasAnyClassFlags(CLASS_Constructed))
+    {
+        LastLookupName = Name;
+        LastLookupFunction = Function;
+        LastLookupGeneration = FunctionsGeneration;
+    }
+    return Function;
 }
 
 void UClass::AddFunction(UFunction* Function)
 {
     Functions.Add(Function);
     FunctionMap[Function->GetFName()] = Function;
+    ++FunctionsGeneration;
 }
 
 void UClass::AddNativeFunction(FName Name, FNativeFuncPtr Pointer)

@@ -35,9 +35,9 @@ void AActor::AddReferencedObjects(UObject* This, FReferenceCollector& Collector)
     ReportAndDropCleared(Collector, static_cast<AActor*>(This)->OwnedComponents);
 }
 
-UWorld* AActor::GetWorld() const
+UWorld* AActor::FindWorld() const
 {
-    return GetWorldFromContextObject(this);
+    return FindWorldKeptFromOuters(this, WorldOfOuters);
 }
 
 void AActor::SetRootComponent(USceneComponent* NewRootComponent)

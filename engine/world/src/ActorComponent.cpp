@@ -21,8 +21,7 @@ AActor* UActorComponent::GetOwner() const
 
 UWorld* UActorComponent::FindWorld() const
 {
-    WorldOfOuters = FindWorldInOuters(this);
-    return WorldOfOuters != nullptr ? WorldOfOuters : GetWorldFromContextObject(this);
+    return FindWorldKeptFromOuters(this, WorldOfOuters);
 }
 
 void UActorComponent::RegisterComponent()

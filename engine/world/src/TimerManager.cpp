@@ -1,6 +1,7 @@
 #include "World/TimerManager.h"
 
 #include "EngineReflection.h"
+#include "Object/Class.h"
 #include "Object/Function.h"
 #include "Object/GarbageCollection.h"
 #include "World/Actor.h"
@@ -162,7 +163,7 @@ FTimerHandle FTimerManager::SetTimer(UObject* Object, FName FunctionName, float 
                    Printf("SetTimer: no valid object to call '%s' on; no timer set", FunctionName.ToString().c_str()));
         return FTimerHandle();
     }
-    UFunction* Function = Object->FindFunction(FunctionName);
+    UFunction* Function = Object->GetClass()->FindFunctionByName(FunctionName);
     if (Function == nullptr)
     {
         LogMessage(LogEngine, ELogVerbosity::Warning,
@@ -245,14 +246,11 @@ FTimerHandle FTimerManager::SetTimer(UObject* Object, FName FunctionName, float 
     return Handle;
 }
 
-FName FTimerManager::FunctionNameOf(const FString& Text)
+FName FTimerManager::KeepFunctionName(FFunctionNameOfText& Kept, const FString& Text)
 {
-    if (Text != LastFunctionText)
-    {
-        LastFunctionName = FName(Text);
-        LastFunctionText = Text;
-    }
-    return LastFunctionName;
+    Kept.Name = FName(Text);
+    Kept.Text = Text;
+    return Kept.Name;
 }
 
 void FTimerManager::Replace(const FEntry& Entry, double ExpireTime, float Period)

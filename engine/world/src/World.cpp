@@ -85,6 +85,14 @@ UWorld* WalkOutersToWorld(const UObject* Object, bool& bInTemplate)
     }
     return Found;
 }
+
+// The world of an object that is not null, its outers walked.
+UWorld* WorldOfOuters(const UObject* Object)
+{
+    bool bInTemplate = false;
+    UWorld* Found = WalkOutersToWorld(Object, bInTemplate);
+    return Found != nullptr || bInTemplate ? Found : CurrentWorld;
+}
 } // namespace
 
 UWorld* GetWorldFromContextObject(const UObject* WorldContextObject)
@@ -93,15 +101,23 @@ UWorld* GetWorldFromContextObject(const UObject* WorldContextObject)
     {
         return CurrentWorld;
     }
-    bool bInTemplate = false;
-    UWorld* Found = WalkOutersToWorld(WorldContextObject, bInTemplate);
-    return Found != nullptr || bInTemplate ? Found : CurrentWorld;
+    if (const AActor* Actor = Cast<AActor>(WorldContextObject))
+    {
+        return Actor->GetWorld();
+    }
+    return WorldOfOuters(WorldContextObject);
 }
 
 UWorld* FindWorldInOuters(const UObject* Object)
 {
     bool bInTemplate = false;
     return WalkOutersToWorld(Object, bInTemplate);
+}
+
+UWorld* FindWorldKeptFromOuters(const UObject* Object, UWorld*& Kept)
+{
+    Kept = FindWorldInOuters(Object);
+    return Kept != nullptr ? Kept : WorldOfOuters(Object);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -50,8 +50,16 @@ public:
     }
 
     // The function of that name on this class, or on a base when bIncludeSuper. One hash lookup
-    // per class of the chain, whatever the number of functions.
-    UFunction* FindFunctionByName(FName Name, bool bIncludeSuper = true) const;
+    // per class of the chain, whatever the number of functions; the name looked up last through the
+    // chain of a built class is answered from what was found then.
+    UFunction* FindFunctionByName(FName Name, bool bIncludeSuper = true) const
+    {
+        if (bIncludeSuper && LastLookupGeneration == FunctionsGeneration && LastLookupName == Name)
+        {
+            return LastLookupFunction;
+        }
+        return LookUpFunction(Name, bIncludeSuper);
+    }
     void AddFunction(UFunction* Function);
     // This class's own functions, in the order they were recorded.
     const TArray<UFunction*>& GetFunctions() const { return Functions; }
@@ -63,12 +71,20 @@ public:
 private:
     friend class FObjectRegistry;
 
+    UFunction* LookUpFunction(FName Name, bool bIncludeSuper) const;
+
     UObject* ClassDefaultObject = nullptr;
     // The N of the next generated name ClassName_N.
     int32 NextNameNumber = 0;
     TArray<UFunction*> Functions;
     std::unordered_map<FName, UFunction*> FunctionMap;
     TArray<FNativeFunctionLookup> NativeFunctionLookupTable;
+    // Content looks the same function up on a class over and over (a timer set again at every turn).
+    // The answer kept stands while no class gets a function: a base's new one would change it.
+    static inline uint32 FunctionsGeneration = 1;
+    mutable FName LastLookupName;
+    mutable UFunction* LastLookupFunction = nullptr;
+    mutable uint32 LastLookupGeneration = 0;
 };
 
 // A class registered as a dynamic type (built on request from its package path). It carries the

@@ -40,7 +40,9 @@ public:
     static UClass* StaticClass();
     static void AddReferencedObjects(UObject* This, FReferenceCollector& Collector);
 
-    UWorld* GetWorld() const;
+    // Every timer set on the actor asks: the world the outers name is found once. Without one, the
+    // current world stands in, and that may change.
+    UWorld* GetWorld() const { return WorldOfOuters != nullptr ? WorldOfOuters : FindWorld(); }
     USceneComponent* GetRootComponent() const { return RootComponent; }
     USceneComponent* K2_GetRootComponent() const { return RootComponent; }
     void SetRootComponent(USceneComponent* NewRootComponent);
@@ -127,12 +129,15 @@ private:
     // Calls the class's reflected event of that name, when it has one.
     void CallEventIfPresent(FName EventName);
     void DetachAttachedActors();
+    UWorld* FindWorld() const;
 
     USceneComponent* RootComponent = nullptr;
     AActor* Owner = nullptr;
     TArray<UActorComponent*> OwnedComponents;
     // Where the actor stands in its world's list; INDEX_NONE outside it.
     int32 WorldActorIndex = INDEX_NONE;
+    // FindWorldInOuters(this) once it named a world; none until then.
+    mutable UWorld* WorldOfOuters = nullptr;
     bool bFinishedSpawning = false;
     bool bActorHasBegunPlay = false;
 };

@@ -44,9 +44,13 @@ public:
     // A period of 0 or less sets no timer and gives an unset handle. A timer already set for the same
     // object and function name is replaced: it stops and its handle is no longer active.
     FTimerHandle SetTimer(UObject* Object, FName FunctionName, float Period, bool bLoop, float InitialDelay = 0.0f);
-    // The name of a function given by its text, as the script library is given it. The text given
-    // last and its name are kept: content sets the timers of a few functions over and over.
-    FName FunctionNameOf(const FString& Text);
+    // The name of a function given by its text, as the script library is given it. The names of the
+    // texts given lately are kept: content sets the timers of a few functions over and over.
+    FName FunctionNameOf(const FString& Text)
+    {
+        FFunctionNameOfText& Kept = FunctionNamesOfTexts[PlaceOfFunctionText(Text)];
+        return Text == Kept.Text ? Kept.Name : KeepFunctionName(Kept, Text);
+    }
     // Stops the timer, if it still runs, and unsets the handle. Calls of the timer still due in the
     // tick that is running are dropped.
     void ClearTimer(FTimerHandle& Handle);
@@ -64,6 +68,8 @@ public:
     void AddReferencedObjects(FReferenceCollector& Collector);
 
 private:
+    static constexpr std::size_t NumFunctionNamesKept = 8;
+
     // A timer's place in its group: what a call needs. The object is null once the timer is cleared.
     struct FEntry
     {
@@ -152,6 +158,18 @@ private:
     {
         uint64 operator()(uint32 PeriodBits) const noexcept;
     };
+
+    struct FFunctionNameOfText
+    {
+        FString Text;
+        FName Name;
+    };
+    static std::size_t PlaceOfFunctionText(const FString& Text)
+    {
+        const std::size_t Last = Text.empty() ? 0u : static_cast<unsigned char>(Text.back());
+        return (Text.size() * 31 + Last) % NumFunctionNamesKept;
+    }
+    static FName KeepFunctionName(FFunctionNameOfText& Kept, const FString& Text);
 
     static FTimerHandle MakeHandle(int32 Slot, uint32 Serial);
     // The slot of an active timer, or INDEX_NONE.
@@ -265,8 +283,8 @@ private:
     double RunningTime = -1.0;
     // Counts the entries and groups that calls added to the running ones.
     uint32 RunningChanges = 0;
-    FString LastFunctionText;
-    FName LastFunctionName;
+    // Texts given to FunctionNameOf, each in the place its length and last letter pick.
+    FFunctionNameOfText FunctionNamesOfTexts[NumFunctionNamesKept];
     double Time = 0.0;
     uint64 NextOrder = 1;
     int32 NumActive = 0;

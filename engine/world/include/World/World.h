@@ -112,6 +112,10 @@ UWorld* GetWorldFromContextObject(const UObject* WorldContextObject);
 // a default object or an archetype lies on the way. An object's outers and template flags are set
 // when it is made, so the answer stands for the object's life.
 UWorld* FindWorldInOuters(const UObject* Object);
+// GetWorldFromContextObject(Object) for an actor or a component that keeps in Kept the world its
+// outers name (FindWorldInOuters) and has none kept yet. Without one, Kept stays none and the current
+// world stands in.
+UWorld* FindWorldKeptFromOuters(const UObject* Object, UWorld*& Kept);
 
 template <class T>
 T* UWorld::SpawnActor(UClass* Class, const FTransform& Transform)
