@@ -90,8 +90,8 @@ inline void PrefetchShapeSettings(const UObject* Object)
 }
 
 // An index from the free list, or that of a new element.
-template <class T>
-int32 TakeIndex(std::vector<int32>& FreeIndices, std::vector<T>& Items)
+template <class TItems>
+int32 TakeIndex(std::vector<int32>& FreeIndices, TItems& Items)
 {
     if (!FreeIndices.empty())
     {
@@ -150,6 +150,17 @@ uint64 FTimerManager::FObjectFunctionKeyHash::operator()(const FObjectFunctionKe
 uint64 FTimerManager::FPeriodHash::operator()(uint32 Bits) const noexcept
 {
     return Mix(Bits);
+}
+
+FTimerManager::FObjectFunctionKey FTimerManager::FKeyOfSlot::operator()(int32 Slot) const
+{
+    const FTimer& Timer = Timers->Timers[static_cast<std::size_t>(Slot)];
+    return FObjectFunctionKey{Timer.KeyObject, Timer.FunctionName};
+}
+
+uint32 FTimerManager::FPeriodOfLane::operator()(int32 Lane) const
+{
+    return PeriodBits(Timers->Lanes[static_cast<std::size_t>(Lane)].Period);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -131,13 +131,14 @@ private:
     void DetachAttachedActors();
     UWorld* FindWorld() const;
 
+    // FindWorldInOuters(this) once it named a world; none until then. First: near the object's own
+    // fields, which whoever asks for the world reads too.
+    mutable UWorld* WorldOfOuters = nullptr;
     USceneComponent* RootComponent = nullptr;
     AActor* Owner = nullptr;
     TArray<UActorComponent*> OwnedComponents;
     // Where the actor stands in its world's list; INDEX_NONE outside it.
     int32 WorldActorIndex = INDEX_NONE;
-    // FindWorldInOuters(this) once it named a world; none until then.
-    mutable UWorld* WorldOfOuters = nullptr;
     bool bFinishedSpawning = false;
     bool bActorHasBegunPlay = false;
 };

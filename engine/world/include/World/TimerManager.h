@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/ChunkedArray.h"
 #include "Core/FlatIndexMap.h"
 #include "Core/Name.h"
 #include "Core/String.h"
@@ -158,6 +159,18 @@ private:
     {
         uint64 operator()(uint32 PeriodBits) const noexcept;
     };
+    // The keys of the two lookups, kept by what they find: a slot's object and function name, a
+    // lane's period.
+    struct FKeyOfSlot
+    {
+        const FTimerManager* Timers;
+        FObjectFunctionKey operator()(int32 Slot) const;
+    };
+    struct FPeriodOfLane
+    {
+        const FTimerManager* Timers;
+        uint32 operator()(int32 Lane) const;
+    };
 
     struct FFunctionNameOfText
     {
@@ -255,7 +268,8 @@ private:
         return Heap[static_cast<std::size_t>(A)].FrontExpire < Heap[static_cast<std::size_t>(B)].FrontExpire;
     }
 
-    std::vector<FTimer> Timers;
+    // In chunks: the first timers of many objects, set at once, make it grow in a frame.
+    TChunkedArray<FTimer, 12> Timers;
     std::vector<int32> FreeSlots;
     std::vector<FGroup> Groups;
     // By group, as Groups: apart from the records, so that running a group writes none of them.
@@ -268,11 +282,11 @@ private:
     std::vector<int32> EmptiedLanes;
     // The lanes that hold groups, as a binary min-heap of their fronts' expiry times.
     std::vector<FLaneHeapItem> Heap;
-    TFlatIndexMap<FObjectFunctionKey, FObjectFunctionKeyHash> SlotByObjectFunction;
+    TFlatIndexMap<FObjectFunctionKey, FObjectFunctionKeyHash, FKeyOfSlot> SlotByObjectFunction{FKeyOfSlot{this}};
     // The slot set or stopped last: a timer is mostly set again right after it was cleared or set, so
     // its key is tried there before the lookup.
     int32 LastSlot = -1;
-    TFlatIndexMap<uint32, FPeriodHash> LaneByPeriod;
+    TFlatIndexMap<uint32, FPeriodHash, FPeriodOfLane> LaneByPeriod{FPeriodOfLane{this}};
     // The lane found last: timers set one after another mostly share their period.
     uint32 CachedPeriodBits = 0;
     int32 CachedLane = -1;
