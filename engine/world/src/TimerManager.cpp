@@ -27,9 +27,6 @@ double NextExpireTime(double ExpireTime, float Period)
     // A period too small to move the clock still moves it, so a tick always ends.
     return Next > ExpireTime ? Next : std::nextafter(ExpireTime, std::numeric_limits<double>::infinity());
 }
-// Entries of cleared timers are swept out of a group, and stale mentions of groups out of a lane,
-// once they outnumber the live ones (and this).
-constexpr std::size_t MinStaleToCompact = 16;
 // Slots parked by timers that ran out are given up once they outnumber the active ones (and this).
 constexpr int32 MinParkedToRelease = 1024;
 // Lanes left empty outside a tick are freed in batches of this many.
@@ -113,10 +110,6 @@ uint64 Mix(uint64 Value)
     return Value;
 }
 
-uint32 PeriodBits(float Period)
-{
-    return std::bit_cast<uint32>(Period);
-}
 // How many calls apart the stages of asking for a group's objects are.
 constexpr std::size_t PrefetchDistance = 4;
 // How many groups ahead of the one due a long lane's groups are asked for, in two stages.
@@ -536,14 +529,9 @@ void FTimerManager::MergeInto(int32 Target, int32 Source)
     FreeGroup(Source);
 }
 
-void FTimerManager::CompactIfMostlyStale(int32 GroupIndex)
+void FTimerManager::Compact(int32 GroupIndex)
 {
     FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
-    if (Group.Entries.size() - static_cast<std::size_t>(Group.NumLive) <=
-        std::max(static_cast<std::size_t>(Group.NumLive), MinStaleToCompact))
-    {
-        return;
-    }
     std::size_t Kept = 0;
     for (const FEntry& Entry : Group.Entries)
     {
@@ -559,13 +547,9 @@ void FTimerManager::CompactIfMostlyStale(int32 GroupIndex)
 // ---------------------------------------------------------------------------------------------
 // Lanes of one period
 
-int32 FTimerManager::CurrentLane(float Period)
+int32 FTimerManager::FindCurrentLane(float Period)
 {
     const uint32 Bits = PeriodBits(Period);
-    if (CachedLane != None && CachedPeriodBits == Bits)
-    {
-        return CachedLane;
-    }
     int32& Mapped = LaneByPeriod.FindOrAdd(Bits);
     if (Mapped == None)
     {

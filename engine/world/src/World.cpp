@@ -101,9 +101,10 @@ UWorld* GetWorldFromContextObject(const UObject* WorldContextObject)
     {
         return CurrentWorld;
     }
-    if (const AActor* Actor = Cast<AActor>(WorldContextObject))
+    // The class test inline: every timer set and cleared asks.
+    if (WorldContextObject->GetClass()->IsChildOf(AActor::StaticClass()))
     {
-        return Actor->GetWorld();
+        return static_cast<const AActor*>(WorldContextObject)->GetWorld();
     }
     return WorldOfOuters(WorldContextObject);
 }

@@ -8,6 +8,8 @@
 #include "Object/Function.h"
 #include "World/TimerHandle.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <vector>
 
@@ -217,12 +219,28 @@ private:
     // Moves the live entries of Source into Target (same period and expiry), in the order of setting,
     // and frees Source, which waits nowhere.
     void MergeInto(int32 Target, int32 Source);
-    // Entries of cleared timers are swept out once they outnumber the live ones.
-    void CompactIfMostlyStale(int32 GroupIndex);
+    // Entries of cleared timers are swept out once they outnumber the live ones (and this); so are
+    // stale mentions of groups out of a lane.
+    static constexpr std::size_t MinStaleToCompact = 16;
+    void CompactIfMostlyStale(int32 GroupIndex)
+    {
+        const FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
+        const std::size_t NumLive = static_cast<std::size_t>(Group.NumLive);
+        if (Group.Entries.size() - NumLive > std::max(NumLive, MinStaleToCompact))
+        {
+            Compact(GroupIndex);
+        }
+    }
+    void Compact(int32 GroupIndex);
     bool IsRunning(int32 GroupIndex) const { return GroupIsRunning[static_cast<std::size_t>(GroupIndex)] != 0; }
 
+    static uint32 PeriodBits(float Period) { return std::bit_cast<uint32>(Period); }
     // The lane new groups of the period go to, made when missing.
-    int32 CurrentLane(float Period);
+    int32 CurrentLane(float Period)
+    {
+        return CachedLane != INDEX_NONE && CachedPeriodBits == PeriodBits(Period) ? CachedLane : FindCurrentLane(Period);
+    }
+    int32 FindCurrentLane(float Period);
     int32 NewLane(float Period);
     int32 AllocateLane(float Period);
     // Puts a group that waits nowhere at the back of a lane of its period: the preferred one when the
