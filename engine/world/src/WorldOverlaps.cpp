@@ -25,13 +25,19 @@ UPrimitiveComponent* BodyOf(const APawn* Pawn)
 // a candidate that is no pawn's root is not read at all.
 bool IsBodyOf(const UPrimitiveComponent* Candidate, const APawn* Pawn)
 {
-    return IsValid(Pawn) && Pawn->GetRootComponent() == Candidate && IsValid(Candidate);
+    return Pawn != nullptr && Pawn->GetRootComponent() == Candidate && !Pawn->IsPendingKill() && IsValid(Candidate);
 }
 
 bool HasQueryCollision(const UPrimitiveComponent* Component)
 {
     const ECollisionEnabled::Type Mode = Component->GetCollisionEnabled();
     return Mode == ECollisionEnabled::QueryOnly || Mode == ECollisionEnabled::QueryAndPhysics;
+}
+
+// Whether the component can overlap pawns as its settings stand now.
+bool CanOverlap(const UPrimitiveComponent* Component)
+{
+    return Component->bGenerateOverlapEvents && HasQueryCollision(Component);
 }
 
 // The component's world transform is worked out once: it is most of the cost of a test.
@@ -66,6 +72,12 @@ bool ShapeContainsPoint(const UPrimitiveComponent* Component, const FVector& Poi
 void FWorldOverlaps::UpdateComponent(USceneComponent* Component)
 {
     if (Pawns.IsEmpty() || !IsValid(Component) || World.IsPendingKill())
+    {
+        return;
+    }
+    // Most moves touch nothing and find nothing waiting: that is made out inline, without a call.
+    if (Component->OverlapCandidatesGeneration == USceneComponent::TreeGeneration && !TouchesAnyCandidate(Component) &&
+        QueuedPawns.IsEmpty() && QueuedComponents.IsEmpty())
     {
         return;
     }
@@ -116,7 +128,32 @@ void FWorldOverlaps::Tick()
     Flush();
 }
 
-inline void FWorldOverlaps::QueueTree(USceneComponent* Component)
+inline bool FWorldOverlaps::TouchesAnyCandidate(const USceneComponent* Component) const
+{
+    if (Component->FirstOverlapCandidate == nullptr)
+    {
+        return false;
+    }
+    if (Touches(Component->FirstOverlapCandidate))
+    {
+        return true;
+    }
+    for (const UPrimitiveComponent* Candidate : Component->MoreOverlapCandidates)
+    {
+        if (Touches(Candidate))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+inline bool FWorldOverlaps::Touches(const UPrimitiveComponent* Candidate) const
+{
+    return FindPawnOfBody(Candidate) != nullptr || CanOverlap(Candidate) || HasAnyOverlap(Candidate);
+}
+
+void FWorldOverlaps::QueueTree(USceneComponent* Component)
 {
     if (Component->OverlapCandidatesGeneration != USceneComponent::TreeGeneration)
     {
@@ -132,13 +169,13 @@ inline void FWorldOverlaps::QueueTree(USceneComponent* Component)
     }
 }
 
-inline void FWorldOverlaps::QueueCandidate(UPrimitiveComponent* Candidate)
+void FWorldOverlaps::QueueCandidate(UPrimitiveComponent* Candidate)
 {
     if (APawn* Pawn = FindPawnOfBody(Candidate))
     {
         QueuePawn(Pawn);
     }
-    else if ((Candidate->bGenerateOverlapEvents && HasQueryCollision(Candidate)) || HasAnyOverlap(Candidate))
+    else if (Touches(Candidate))
     {
         QueueComponent(Candidate);
     }
@@ -302,8 +339,7 @@ bool FWorldOverlaps::ShouldOverlap(const UPrimitiveComponent* Component, const A
     {
         return false;
     }
-    if (!Component->bGenerateOverlapEvents || !Body->bGenerateOverlapEvents || !HasQueryCollision(Component) ||
-        !HasQueryCollision(Body))
+    if (!CanOverlap(Component) || !CanOverlap(Body))
     {
         return false;
     }

@@ -27,16 +27,18 @@ struct FCollisionResponse
     friend bool operator==(const FCollisionResponse&, const FCollisionResponse&) = default;
 };
 
-// The collision and physics settings of a primitive component.
+// The collision and physics settings of a primitive component. The collision mode comes first: a
+// move asks it of every primitive it may concern, and finds it beside the component's overlap switch
+// (see UPrimitiveComponent). The records keep their own order.
 struct FBodyInstance
 {
-    FName CollisionProfileName;
     ECollisionEnabled::Type CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
     ECollisionChannel ObjectType = ECC_WorldDynamic;
-    FCollisionResponse CollisionResponses;
     bool bSimulatePhysics = false;
     bool bOverrideMass = false;
     float MassInKgOverride = 100.0f;
+    FName CollisionProfileName;
+    FCollisionResponse CollisionResponses;
 
     friend bool operator==(const FBodyInstance&, const FBodyInstance&) = default;
 };

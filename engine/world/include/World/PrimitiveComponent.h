@@ -48,12 +48,9 @@ public:
     // name.
     FMulticastScriptDelegate* FindEventDelegate(FName DelegateName);
 
-    FComponentBeginOverlapSignature OnComponentBeginOverlap;
-    FComponentEndOverlapSignature OnComponentEndOverlap;
-
-    // Reflected settings, under the engine's names.
-    FBodyInstance BodyInstance;
-    TArray<UMaterialInterface*> OverrideMaterials;
+    // Reflected settings, under the engine's names. What a move asks of a primitive it may concern,
+    // the overlap switch and the collision mode (first in BodyInstance), lie together at the start,
+    // so that asking reads one cache line of the component; the records keep their own order.
     bool bGenerateOverlapEvents = true;
     bool bMultiBodyOverlap = false;
     bool bApplyImpulseOnDamage = true;
@@ -61,8 +58,13 @@ public:
     bool CastShadow = true;
     bool bVisibleInReflectionCaptures = true;
     bool bVisibleInRayTracing = true;
+    FBodyInstance BodyInstance;
+    TArray<UMaterialInterface*> OverrideMaterials;
     // The navigation area class (for example NavArea_Obstacle); none by default.
     UClass* AreaClass = nullptr;
+
+    FComponentBeginOverlapSignature OnComponentBeginOverlap;
+    FComponentEndOverlapSignature OnComponentEndOverlap;
 
 private:
     static void Reflect(UClass* Class);

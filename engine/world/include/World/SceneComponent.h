@@ -87,8 +87,25 @@ public:
     }
 
     // Reflected settings, under the engine's names. Writing them directly places the component at
-    // once: nothing is cached (but overlaps wait for the next move; see UpdateOverlaps).
+    // once: nothing is cached (but overlaps wait for the next move; see UpdateOverlaps). The location
+    // comes first, with the overlap bookkeeping a move reads right behind it; the records keep their
+    // own order.
     FVector RelativeLocation;
+
+private:
+    friend class FWorldOverlaps;
+    // Counts the times every tree's shape was forgotten at once; what is worked out from a tree's shape
+    // is kept while the count stands and its tree does not change.
+    static inline uint32 TreeGeneration = 1;
+    // The world's overlap bookkeeping of this tree (FWorldOverlaps), valid while OverlapCandidatesGeneration
+    // is TreeGeneration: the first candidate beside the component's own fields (most trees have one at
+    // most), the rest in the array. A move reads it, the location, the world (UActorComponent) and the
+    // validity flag (UObject) in front of them: next to one another, in as few cache lines as may be.
+    uint32 OverlapCandidatesGeneration = 0;
+    UPrimitiveComponent* FirstOverlapCandidate = nullptr;
+    TArray<UPrimitiveComponent*> MoreOverlapCandidates;
+
+public:
     FRotator RelativeRotation;
     FVector RelativeScale3D = FVector::OneVector;
     bool bVisible = true;
@@ -105,18 +122,6 @@ private:
     int32 GetAttachmentHeight() const;
     void LinkToParent(USceneComponent* Parent, FName SocketName);
     void UnlinkFromParent();
-
-    friend class FWorldOverlaps;
-    // Counts the times every tree's shape was forgotten at once; what is worked out from a tree's shape
-    // is kept while the count stands and its tree does not change.
-    static inline uint32 TreeGeneration = 1;
-    // The world's overlap bookkeeping of this tree (FWorldOverlaps), valid while OverlapCandidatesGeneration
-    // is TreeGeneration:
-    // the first candidate beside the component's own fields (most trees have one at most), the rest
-    // in the array.
-    UPrimitiveComponent* FirstOverlapCandidate = nullptr;
-    TArray<UPrimitiveComponent*> MoreOverlapCandidates;
-    uint32 OverlapCandidatesGeneration = 0;
 
     USceneComponent* AttachParent = nullptr;
     FName AttachSocketName;

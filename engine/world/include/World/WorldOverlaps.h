@@ -77,12 +77,13 @@ private:
         bool bBegin = false;
     };
 
-    // Queues what Component's move touches: the pawns whose bodies are in its tree, its primitives
-    // that can overlap or overlap now (a move of the others changes nothing). Inline (with the tests
-    // they make) into UpdateComponent: most moves queue nothing, and then the calls were most of their
-    // cost.
-    inline void QueueTree(USceneComponent* Component);
-    inline void QueueCandidate(UPrimitiveComponent* Candidate);
+    // What Component's move touches among the candidates of its tree: the pawns whose bodies are in
+    // it, its primitives that can overlap or overlap now (a move of the others changes nothing). A
+    // move asks first whether it touches any (with the candidates known); one that may, queues them.
+    inline bool TouchesAnyCandidate(const USceneComponent* Component) const;
+    inline bool Touches(const UPrimitiveComponent* Candidate) const;
+    void QueueTree(USceneComponent* Component);
+    void QueueCandidate(UPrimitiveComponent* Candidate);
     // The primitives of Component's tree a move may concern: those with a shape, and those that are
     // their actor's root (a pawn's body is one), in the order GetSelfAndDescendants gives. Found
     // once for a shape of the tree and kept in its top component, so that a move touches no other.
