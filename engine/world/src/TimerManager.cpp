@@ -396,7 +396,7 @@ void FTimerManager::SettleGroup(int32 GroupIndex)
     }
     else
     {
-        CompactIfMostlyStale(GroupIndex);
+        CompactIfStaleBeyond(GroupIndex, StalePerLiveWhileClearing);
     }
 }
 

@@ -101,8 +101,10 @@ UWorld* GetWorldFromContextObject(const UObject* WorldContextObject)
     {
         return CurrentWorld;
     }
-    // The class test inline: every timer set and cleared asks.
-    if (WorldContextObject->GetClass()->IsChildOf(AActor::StaticClass()))
+    // The class test inline, with the actor class as built: every timer set and cleared asks. (While
+    // that class is still being built, the walk below gives an actor the same answer.)
+    const UClass* ActorClass = FindBuiltNativeClass<AActor>();
+    if (ActorClass != nullptr && WorldContextObject->GetClass()->IsChildOf(ActorClass))
     {
         return static_cast<const AActor*>(WorldContextObject)->GetWorld();
     }

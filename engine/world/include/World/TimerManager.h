@@ -222,11 +222,16 @@ private:
     // Entries of cleared timers are swept out once they outnumber the live ones (and this); so are
     // stale mentions of groups out of a lane.
     static constexpr std::size_t MinStaleToCompact = 16;
-    void CompactIfMostlyStale(int32 GroupIndex)
+    // A group that loses its timers one by one, between its calls, waits until its cleared entries are
+    // this many times the live ones: it is often losing all of them (a turn sets every page's timer
+    // again), and each sweep moves every live entry.
+    static constexpr std::size_t StalePerLiveWhileClearing = 3;
+    void CompactIfMostlyStale(int32 GroupIndex) { CompactIfStaleBeyond(GroupIndex, 1); }
+    void CompactIfStaleBeyond(int32 GroupIndex, std::size_t StalePerLive)
     {
         const FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
         const std::size_t NumLive = static_cast<std::size_t>(Group.NumLive);
-        if (Group.Entries.size() - NumLive > std::max(NumLive, MinStaleToCompact))
+        if (Group.Entries.size() - NumLive > std::max(NumLive * StalePerLive, MinStaleToCompact))
         {
             Compact(GroupIndex);
         }
