@@ -380,3 +380,22 @@ TEST_F(FOverlapTest, HandlersThatKeepMovingThePawnCannotHangTheGame)
     World->Tick(0.1f);
     EXPECT_EQ(Probe->Calls.size(), 33u);
 }
+
+// Updates left over by such a chain run at the next move too, even one that concerns no shape itself.
+TEST_F(FOverlapTest, UpdatesLeftOverRunAtTheNextMoveOfAnything)
+{
+    AOverlapProbe* Quiet = SpawnProbe<AOverlapProbe>(FVector(0.0f, 5000.0f, 0.0f));
+    Quiet->Sphere->bGenerateOverlapEvents = false;
+    Quiet->Box->bGenerateOverlapEvents = false;
+    Quiet->SetActorLocation(FVector(0.0f, 6000.0f, 0.0f));
+    Probe->OnCall = [this](AOverlapProbe&, const AOverlapProbe::FCall& Call) {
+        MoveCharacter(Call.bBegin ? FarAway : SphereCentre);
+    };
+    FScopedLogCapture Capture;
+    MoveCharacter(SphereCentre);
+    ASSERT_EQ(Probe->Calls.size(), 16u);
+    Quiet->SetActorLocation(FVector(0.0f, 7000.0f, 0.0f));
+    EXPECT_EQ(Probe->Calls.size(), 32u);
+    EXPECT_EQ(Capture.Count("Overlap events kept changing overlaps for 16 rounds; the remaining updates wait for the next tick"), 2);
+    EXPECT_EQ(Quiet->Log, "");
+}
