@@ -325,7 +325,7 @@ int32 FTimerManager::FindSlot(FTimerHandle Handle) const
     return static_cast<int32>(Slot);
 }
 
-int32 FTimerManager::LastSlotFor(const FObjectFunctionKey& Key) const
+inline int32 FTimerManager::LastSlotFor(const FObjectFunctionKey& Key) const
 {
     if (LastSlot == None)
     {
@@ -442,7 +442,7 @@ void FTimerManager::Place(const FEntry& Entry, double ExpireTime, float Period)
     Enqueue(GroupIndex, ExpireTime, LaneIndex);
 }
 
-void FTimerManager::AddEntry(int32 GroupIndex, const FEntry& Entry)
+inline void FTimerManager::AddEntry(int32 GroupIndex, const FEntry& Entry)
 {
     FGroup& Group = Groups[static_cast<std::size_t>(GroupIndex)];
     FTimer& Timer = Timers[static_cast<std::size_t>(Entry.Slot)];
