@@ -59,14 +59,15 @@ inline void PrefetchObject(const UObject* Object)
 // The bytes of an actor asked for: its actor part and the first of the fields its class adds.
 constexpr std::size_t ActorBytesAskedFor = sizeof(AActor) + 128;
 
-inline const AActor* ActorOf(const UObject* Object)
+// Actor is the entry's object when the entry says it is an actor (and it is not cleared), else null.
+inline const AActor* ActorOf(const UObject* Object, bool bActor)
 {
-    return Object != nullptr ? Cast<AActor>(Object) : nullptr;
+    return bActor ? static_cast<const AActor*>(Object) : nullptr;
 }
 
-inline void PrefetchActorAndRoot(const UObject* Object)
+inline void PrefetchActorAndRoot(const AActor* Actor)
 {
-    if (const AActor* Actor = ActorOf(Object))
+    if (Actor != nullptr)
     {
         PrefetchBytes(Actor, ActorBytesAskedFor);
         if (const USceneComponent* Root = Actor->GetRootComponent())
@@ -76,9 +77,8 @@ inline void PrefetchActorAndRoot(const UObject* Object)
     }
 }
 
-inline void PrefetchShapeSettings(const UObject* Object)
+inline void PrefetchShapeSettings(const AActor* Actor)
 {
-    const AActor* Actor = ActorOf(Object);
     const USceneComponent* Root = Actor != nullptr ? Actor->GetRootComponent() : nullptr;
     if (const UPrimitiveComponent* Shape = Root != nullptr ? Root->GetFirstOverlapCandidate() : nullptr)
     {
@@ -236,7 +236,7 @@ FTimerHandle FTimerManager::SetTimer(UObject* Object, FName FunctionName, float 
     // A new serial: the handle of a timer replaced is no longer active.
     Timer.Serial = TakeSerial();
     const FTimerHandle Handle = MakeHandle(Slot, Timer.Serial);
-    const FEntry Entry{Object, Routine, NextOrder++, Slot, bLoop};
+    const FEntry Entry{Object, Routine, NextOrder++, Slot, bLoop, Cast<AActor>(Object) != nullptr};
     if (bRunning)
     {
         Replace(Entry, ExpireTime, Period);
@@ -839,8 +839,10 @@ void FTimerManager::RunDueGroups()
                     // The objects of a big group are far apart: those called a few entries on are
                     // asked for now (near the end, the last one again: a branch here costs more).
                     PrefetchObject(Entries[std::min(Next + 3 * PrefetchDistance, Count - 1)].Object);
-                    PrefetchActorAndRoot(Entries[std::min(Next + 2 * PrefetchDistance, Count - 1)].Object);
-                    PrefetchShapeSettings(Entries[std::min(Next + PrefetchDistance, Count - 1)].Object);
+                    const FEntry& Second = Entries[std::min(Next + 2 * PrefetchDistance, Count - 1)];
+                    PrefetchActorAndRoot(ActorOf(Second.Object, Second.bActor));
+                    const FEntry& Third = Entries[std::min(Next + PrefetchDistance, Count - 1)];
+                    PrefetchShapeSettings(ActorOf(Third.Object, Third.bActor));
                     const FEntry& Entry = Entries[Next++];
                     if (Entry.Object != nullptr)
                     {

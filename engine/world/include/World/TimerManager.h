@@ -83,6 +83,8 @@ private:
         uint64 Order = 0;
         int32 Slot = -1;
         bool bLoop = false;
+        // The object is an actor (its class never changes): its memory is asked for ahead of the call.
+        bool bActor = false;
     };
 
     // A timer by handle: where its entry is, and what finds it by object and function name (the
