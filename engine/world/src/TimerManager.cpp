@@ -59,7 +59,8 @@ inline void PrefetchObject(const UObject* Object)
 // The bytes of an actor asked for: its actor part and the first of the fields its class adds.
 constexpr std::size_t ActorBytesAskedFor = sizeof(AActor) + 128;
 
-// Actor is the entry's object when the entry says it is an actor (and it is not cleared), else null.
+// The entry's object as an actor, when the entry noted that it is one; null otherwise, and for a
+// cleared timer (whose object is null).
 inline const AActor* ActorOf(const UObject* Object, bool bActor)
 {
     return bActor ? static_cast<const AActor*>(Object) : nullptr;
