@@ -150,7 +150,12 @@ inline bool FWorldOverlaps::TouchesAnyCandidate(const USceneComponent* Component
 
 inline bool FWorldOverlaps::Touches(const UPrimitiveComponent* Candidate) const
 {
-    return FindPawnOfBody(Candidate) != nullptr || CanOverlap(Candidate) || HasAnyOverlap(Candidate);
+    return FindPawnOfBody(Candidate) != nullptr || MayChangeOverlaps(Candidate);
+}
+
+inline bool FWorldOverlaps::MayChangeOverlaps(const UPrimitiveComponent* Candidate) const
+{
+    return CanOverlap(Candidate) || HasAnyOverlap(Candidate);
 }
 
 void FWorldOverlaps::QueueTree(USceneComponent* Component)
@@ -175,7 +180,7 @@ void FWorldOverlaps::QueueCandidate(UPrimitiveComponent* Candidate)
     {
         QueuePawn(Pawn);
     }
-    else if (Touches(Candidate))
+    else if (MayChangeOverlaps(Candidate))
     {
         QueueComponent(Candidate);
     }

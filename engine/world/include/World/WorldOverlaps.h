@@ -82,6 +82,9 @@ private:
     // move asks first whether it touches any (with the candidates known); one that may, queues them.
     inline bool TouchesAnyCandidate(const USceneComponent* Component) const;
     inline bool Touches(const UPrimitiveComponent* Candidate) const;
+    // Whether a move of a candidate that is no pawn's body may change overlaps: it can overlap, or
+    // overlaps now.
+    inline bool MayChangeOverlaps(const UPrimitiveComponent* Candidate) const;
     void QueueTree(USceneComponent* Component);
     void QueueCandidate(UPrimitiveComponent* Candidate);
     // The primitives of Component's tree a move may concern: those with a shape, and those that are
