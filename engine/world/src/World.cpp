@@ -86,12 +86,13 @@ UWorld* WalkOutersToWorld(const UObject* Object, bool& bInTemplate)
     return Found;
 }
 
-// The world of an object that is not null, its outers walked.
-UWorld* WorldOfOuters(const UObject* Object)
+// The world of an object that is not null, its outers walked once; InOuters gets the world among
+// them (none without one).
+UWorld* WorldOfOuters(const UObject* Object, UWorld*& InOuters)
 {
     bool bInTemplate = false;
-    UWorld* Found = WalkOutersToWorld(Object, bInTemplate);
-    return Found != nullptr || bInTemplate ? Found : CurrentWorld;
+    InOuters = WalkOutersToWorld(Object, bInTemplate);
+    return InOuters != nullptr || bInTemplate ? InOuters : CurrentWorld;
 }
 } // namespace
 
@@ -108,19 +109,13 @@ UWorld* GetWorldFromContextObject(const UObject* WorldContextObject)
     {
         return static_cast<const AActor*>(WorldContextObject)->GetWorld();
     }
-    return WorldOfOuters(WorldContextObject);
-}
-
-UWorld* FindWorldInOuters(const UObject* Object)
-{
-    bool bInTemplate = false;
-    return WalkOutersToWorld(Object, bInTemplate);
+    UWorld* InOuters = nullptr;
+    return WorldOfOuters(WorldContextObject, InOuters);
 }
 
 UWorld* FindWorldKeptFromOuters(const UObject* Object, UWorld*& Kept)
 {
-    Kept = FindWorldInOuters(Object);
-    return Kept != nullptr ? Kept : WorldOfOuters(Object);
+    return WorldOfOuters(Object, Kept);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -131,8 +131,8 @@ private:
     void DetachAttachedActors();
     UWorld* FindWorld() const;
 
-    // FindWorldInOuters(this) once it named a world; none until then. First: near the object's own
-    // fields, which whoever asks for the world reads too.
+    // The world its outers name (FindWorldKeptFromOuters), once they named one; none until then.
+    // First: near the object's own fields, which whoever asks for the world reads too.
     mutable UWorld* WorldOfOuters = nullptr;
     USceneComponent* RootComponent = nullptr;
     AActor* Owner = nullptr;

@@ -45,6 +45,6 @@ private:
     UWorld* FindWorld() const;
 
     bool bRegistered = false;
-    // FindWorldInOuters(this) once it named a world; none until then.
+    // The world its outers name (FindWorldKeptFromOuters), once they named one; none until then.
     mutable UWorld* WorldOfOuters = nullptr;
 };

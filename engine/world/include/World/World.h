@@ -108,13 +108,11 @@ private:
 // and what lies inside them belong to no world: none, so that nothing is spawned, created or timed
 // in a world on their behalf (they would keep it alive past the world).
 UWorld* GetWorldFromContextObject(const UObject* WorldContextObject);
-// The first world among the object's outers (the object itself included); none when there is none or
-// a default object or an archetype lies on the way. An object's outers and template flags are set
-// when it is made, so the answer stands for the object's life.
-UWorld* FindWorldInOuters(const UObject* Object);
 // GetWorldFromContextObject(Object) for an actor or a component that keeps in Kept the world its
-// outers name (FindWorldInOuters) and has none kept yet. Without one, Kept stays none and the current
-// world stands in.
+// outers name and has none kept yet: the first world among them (the object itself included), none
+// when there is none or a default object or an archetype lies on the way. An object's outers and
+// template flags are set when it is made, so that world stands for the object's life. Without one,
+// Kept stays none and the current world stands in.
 UWorld* FindWorldKeptFromOuters(const UObject* Object, UWorld*& Kept);
 
 template <class T>
